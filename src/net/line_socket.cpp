@@ -1,0 +1,169 @@
+#include "net/line_socket.h"
+
+#include "net/socket_error.h"
+
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <algorithm>
+
+namespace net {
+namespace {
+
+constexpr int kListenBacklog = 5;
+constexpr qint64 kReadChunk = 32768;
+
+}  // namespace
+
+LineSocket::LineSocket(QObject* parent) : QObject(parent) {}
+
+LineSocket::~LineSocket() {
+  // Going away quietly: nobody is left to hear "Socket Closed".
+  if (socket_) {
+    socket_->disconnect(this);
+    socket_->abort();
+  }
+}
+
+quint16 LineSocket::port() const {
+  if (server_ && server_->isListening()) return server_->serverPort();
+  return port_;
+}
+
+bool LineSocket::listening() const { return server_ && server_->isListening(); }
+
+void LineSocket::open() {
+  QHostAddress address;
+  if (!address.setAddress(hostName_)) {
+    const QHostInfo lookup = QHostInfo::fromName(hostName_);
+    const auto addresses = lookup.addresses();
+    auto ipv4 = std::find_if(addresses.begin(), addresses.end(), [](const QHostAddress& a) {
+      return a.protocol() == QAbstractSocket::IPv4Protocol;
+    });
+    if (lookup.error() != QHostInfo::NoError || ipv4 == addresses.end()) {
+      throw SocketError(kHostLookupFailed);
+    }
+    address = *ipv4;
+  }
+  if (socket_) {
+    socket_->disconnect(this);
+    socket_->abort();
+    socket_->deleteLater();
+  }
+  auto* socket = new QTcpSocket(this);
+  attach(socket);
+  connect(socket, &QTcpSocket::connected, this, [this] {
+    connected_ = true;
+    emit info(0, QString::fromLatin1(kConnected));
+  });
+  socket->connectToHost(address, port_);
+}
+
+void LineSocket::setListen() {
+  if (!server_) {
+    server_ = new QTcpServer(this);
+    connect(server_, &QTcpServer::newConnection, this, &LineSocket::acceptPending);
+  }
+  server_->setListenBacklogSize(kListenBacklog);
+  if (!server_->listen(QHostAddress::AnyIPv4, port_)) {
+    switch (server_->serverError()) {
+      case QAbstractSocket::AddressInUseError:
+      case QAbstractSocket::SocketAccessError:
+      case QAbstractSocket::SocketAddressNotAvailableError:
+        throw SocketError(kErrorBinding);
+      default:
+        throw SocketError(kErrorStartingListen);
+    }
+  }
+  emit info(0, QString::fromLatin1(kListeningStarted));
+}
+
+LineSocket* LineSocket::accept(QObject* parent) {
+  if (!server_) return nullptr;
+  QTcpSocket* pending = server_->nextPendingConnection();
+  if (!pending) return nullptr;
+  auto* connection = new LineSocket(parent);
+  connection->port_ = port();
+  connection->hostName_ = pending->peerAddress().toString();
+  connection->inputLimit_ = inputLimit_;
+  pending->setParent(connection);
+  connection->attach(pending);
+  connection->connected_ = true;
+  return connection;
+}
+
+void LineSocket::attach(QTcpSocket* socket) {
+  socket_ = socket;
+  socket->setReadBufferSize(kReadChunk);
+  connect(socket, &QTcpSocket::readyRead, this, &LineSocket::readAll);
+  connect(socket, &QTcpSocket::disconnected, this, &LineSocket::onDisconnected);
+  connect(socket, &QTcpSocket::errorOccurred, this, &LineSocket::onError);
+}
+
+void LineSocket::send(std::string_view message) {
+  if (server_) throw SocketError(kSendOnListener);
+  if (!socket_ || socket_->state() == QAbstractSocket::UnconnectedState) {
+    throw SocketError(kSendNotConnected);
+  }
+  const std::string bytes = wire::frame(message);
+  socket_->write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+void LineSocket::readAll() {
+  while (socket_ && socket_->bytesAvailable() > 0) {
+    const QByteArray bytes = socket_->read(kReadChunk);
+    framer_.feed(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                 [this](std::string_view message) {
+                   emit messageRead(QByteArray(message.data(), static_cast<qsizetype>(message.size())));
+                 });
+    if (inputLimit_ > 0 && static_cast<qsizetype>(framer_.pendingSize()) > inputLimit_) {
+      close();
+      return;
+    }
+  }
+}
+
+void LineSocket::onDisconnected() {
+  if (!connected_) return;
+  readAll();
+  if (!connected_) return;
+  emit peerClosed();
+  close();
+}
+
+void LineSocket::onError() {
+  if (!socket_) return;
+  const auto error = socket_->error();
+  // A peer that closes in order is not an error; the disconnect handles it.
+  if (error == QAbstractSocket::RemoteHostClosedError &&
+      !socket_->errorString().contains(QLatin1String("reset"), Qt::CaseInsensitive)) {
+    return;
+  }
+  const ErrorInfo error_info = errorInfo(error, socket_->errorString());
+  emit info(error_info.code, error_info.text);
+}
+
+void LineSocket::close() {
+  if (server_) {
+    server_->close();
+    return;
+  }
+  if (!socket_) return;
+  const bool wasOpen = connected_;
+  connected_ = false;
+  QTcpSocket* socket = socket_;
+  socket_ = nullptr;
+  socket->disconnect(this);
+  // What was sent before the close still goes out: the socket lives on by itself until its
+  // buffer is flushed, then shuts the connection in order.
+  socket->setParent(nullptr);
+  connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+  connect(socket, &QTcpSocket::errorOccurred, socket, &QObject::deleteLater);
+  socket->disconnectFromHost();
+  if (socket->state() == QAbstractSocket::UnconnectedState) socket->deleteLater();
+  if (wasOpen) emit info(0, QString::fromLatin1(kSocketClosed));
+}
+
+}  // namespace net

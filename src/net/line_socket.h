@@ -1,0 +1,78 @@
+#pragma once
+// An asynchronous TCP socket that speaks in messages ended by the terminator byte. One class
+// serves the three roles: a client that opens a connection, a listener, and a connection the
+// listener accepted.
+
+#include "net/wire_codec.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <string_view>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace net {
+
+class LineSocket : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit LineSocket(QObject* parent = nullptr);
+  ~LineSocket() override;
+
+  void setHostName(const QString& hostName) { hostName_ = hostName; }
+  const QString& hostName() const { return hostName_; }
+  void setPort(quint16 port) { port_ = port; }
+  // For a listener on port 0, the port the system picked once listening.
+  quint16 port() const;
+  void setTag(int tag) { tag_ = tag; }
+  int tag() const { return tag_; }
+  // A connection whose unfinished message grows past this many bytes is closed (0: no limit).
+  void setInputLimit(qsizetype bytes) { inputLimit_ = bytes; }
+
+  // Starts an asynchronous connect. Throws SocketError when the host name cannot be resolved.
+  void open();
+  // Listens on all local interfaces with a backlog of 5. Throws SocketError.
+  void setListen();
+  // Takes the next waiting connection, already connected; nullptr if none waits.
+  LineSocket* accept(QObject* parent);
+  // Sends one message with its terminator; bytes wait while a connect is pending.
+  // Throws SocketError on a socket that is not open, or on a listener.
+  void send(std::string_view message);
+  // Closes the connection; reports "Socket Closed" if it was open.
+  void close();
+
+  bool connected() const { return connected_; }
+  bool listening() const;
+
+ signals:
+  // One complete message, without its terminator.
+  void messageRead(const QByteArray& message);
+  // A connection waits on the listener.
+  void acceptPending();
+  // The peer closed the connection; "Socket Closed" follows.
+  void peerClosed();
+  // Progress and errors: "Non-Blocking Socket Connected", "Socket Closed", "Error #...".
+  void info(int code, const QString& text);
+
+ private:
+  void attach(QTcpSocket* socket);
+  void readAll();
+  void onDisconnected();
+  void onError();
+
+  QString hostName_;
+  quint16 port_ = 7772;
+  int tag_ = 0;
+  qsizetype inputLimit_ = 0;
+  bool connected_ = false;
+  QPointer<QTcpSocket> socket_;
+  QPointer<QTcpServer> server_;
+  wire::Framer framer_;
+};
+
+}  // namespace net

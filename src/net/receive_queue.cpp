@@ -1,0 +1,39 @@
+#include "net/receive_queue.h"
+
+#include "net/wire_codec.h"
+
+namespace net {
+
+ReceiveQueue::ReceiveQueue(int periodMs, Handler handler, QObject* parent)
+    : QObject(parent), periodMs_(periodMs), handler_(std::move(handler)) {
+  timer_.setTimerType(Qt::PreciseTimer);
+  connect(&timer_, &QTimer::timeout, this, &ReceiveQueue::tick);
+}
+
+void ReceiveQueue::append(int origin, std::string message) {
+  if (message.size() > wire::kMaxEntryLength) message.resize(wire::kMaxEntryLength);
+  entries_.push_back({origin, std::move(message)});
+  if (!timer_.isActive()) timer_.start(0);
+}
+
+void ReceiveQueue::tick() {
+  // A handler that opens a nested event loop (a message box) must not see the next message
+  // before it has finished with its own.
+  if (handling_) return;
+  if (entries_.empty()) {
+    timer_.stop();
+    return;
+  }
+  const QueueEntry entry = std::move(entries_.front());
+  entries_.pop_front();
+  if (entries_.empty()) {
+    timer_.stop();
+  } else if (timer_.interval() != periodMs_) {
+    timer_.start(periodMs_);
+  }
+  handling_ = true;
+  handler_(entry);
+  handling_ = false;
+}
+
+}  // namespace net

@@ -1,0 +1,42 @@
+#pragma once
+// Received messages wait here and are handed on one per timer tick, each handled to its end
+// (including what it sends) before the next is looked at. The timer runs only while messages
+// wait, and the first message after an idle spell goes at once.
+
+#include <QObject>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace net {
+
+struct QueueEntry {
+  int origin;  // the slot of the connection it came on; 0 on a main window
+  std::string message;
+};
+
+class ReceiveQueue : public QObject {
+  Q_OBJECT
+
+ public:
+  using Handler = std::function<void(const QueueEntry&)>;
+
+  ReceiveQueue(int periodMs, Handler handler, QObject* parent = nullptr);
+
+  void append(int origin, std::string message);
+  std::size_t size() const { return entries_.size(); }
+  bool ticking() const { return timer_.isActive(); }
+
+ private:
+  void tick();
+
+  int periodMs_;
+  Handler handler_;
+  std::deque<QueueEntry> entries_;
+  QTimer timer_;
+  bool handling_ = false;
+};
+
+}  // namespace net

@@ -1,0 +1,15 @@
+#pragma once
+// Text on the wire is Windows-1252; inside the program it is QString.
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace wire {
+
+// Characters that Windows-1252 cannot hold become "?".
+std::string toWire(const QString& text);
+QString fromWire(std::string_view bytes);
+
+}  // namespace wire

@@ -1,0 +1,225 @@
+#include "net/line_socket.h"
+#include "net/receive_queue.h"
+#include "net/socket_error.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using net::LineSocket;
+
+// A listening LineSocket on a port the system picks, and the connections it accepted.
+struct Listener {
+  LineSocket socket;
+  std::vector<LineSocket*> accepted;
+  Listener() {
+    socket.setPort(0);
+    socket.setListen();
+    QObject::connect(&socket, &LineSocket::acceptPending, &socket,
+                     [this] { accepted.push_back(socket.accept(&socket)); });
+  }
+  LineSocket* waitForConnection() {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !accepted.empty(); }, 5000));
+    return accepted.empty() ? nullptr : accepted.back();
+  }
+};
+
+std::unique_ptr<LineSocket> openClient(quint16 port) {
+  auto client = std::make_unique<LineSocket>();
+  client->setHostName(QStringLiteral("127.0.0.1"));
+  client->setPort(port);
+  client->open();
+  return client;
+}
+
+
+TEST(LineSocket, CutsReadsIntoMessagesAcrossSplitsAndBatches) {
+  QTcpServer raw;
+  ASSERT_TRUE(raw.listen(QHostAddress::LocalHost, 0));
+  auto client = openClient(raw.serverPort());
+  std::vector<std::string> received;
+  QObject::connect(client.get(), &LineSocket::messageRead,
+                   [&](const QByteArray& m) { received.push_back(m.toStdString()); });
+  QSignalSpy connected(client.get(), &LineSocket::info);
+  ASSERT_TRUE(raw.waitForNewConnection(5000));
+  QTcpSocket* peer = raw.nextPendingConnection();
+  ASSERT_TRUE(connected.wait(5000));
+  EXPECT_EQ(connected.first().at(1).toString(), "Non-Blocking Socket Connected");
+  EXPECT_TRUE(client->connected());
+
+  // Two messages and the start of a third in one write, an empty one, then the rest.
+  peer->write(QByteArray("CMD_chat+Ann chats: a+b|clBlack\xFF" "CMD_nextplayer+1+1+\xFF" "CMD_hisd"));
+  peer->flush();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() == 2; }, 5000));
+  peer->write(QByteArray("ice+2+2+4+4+4+4+1+\xFF\xFF", 21));
+  peer->flush();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() == 4; }, 5000));
+  EXPECT_EQ(received, (std::vector<std::string>{"CMD_chat+Ann chats: a+b|clBlack",
+                                                "CMD_nextplayer+1+1+",
+                                                "CMD_hisdice+2+2+4+4+4+4+1+", ""}));
+}
+
+TEST(LineSocket, SendsFramedMessagesAndQueuesThemWhileConnecting) {
+  Listener listener;
+  auto client = openClient(listener.socket.port());
+  client->send("CMD_logininfo+1+1.0.10+Ann");  // still connecting: waits in the buffer
+  client->send("CMD_chat+1+hi|clBlack");
+  LineSocket* accepted = listener.waitForConnection();
+  ASSERT_NE(accepted, nullptr);
+  EXPECT_EQ(accepted->hostName(), "127.0.0.1");
+  QSignalSpy read(accepted, &LineSocket::messageRead);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return read.size() == 2; }, 5000));
+  EXPECT_EQ(read.at(0).at(0).toByteArray(), "CMD_logininfo+1+1.0.10+Ann");
+  EXPECT_EQ(read.at(1).at(0).toByteArray(), "CMD_chat+1+hi|clBlack");
+}
+
+TEST(LineSocket, ClosingOneSideReportsSocketClosedOnTheOther) {
+  Listener listener;
+  auto client = openClient(listener.socket.port());
+  LineSocket* accepted = listener.waitForConnection();
+  ASSERT_NE(accepted, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client->connected(); }, 5000));
+
+  QSignalSpy clientInfo(client.get(), &LineSocket::info);
+  QSignalSpy acceptedInfo(accepted, &LineSocket::info);
+  accepted->send("CMD_full+");
+  accepted->close();
+  ASSERT_EQ(acceptedInfo.size(), 1);
+  EXPECT_EQ(acceptedInfo.first().at(1).toString(), "Socket Closed");
+  QSignalSpy read(client.get(), &LineSocket::messageRead);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !client->connected(); }, 5000));
+  // The message sent before the close arrived before the close itself.
+  ASSERT_EQ(read.size(), 1);
+  EXPECT_EQ(read.first().at(0).toByteArray(), "CMD_full+");
+  ASSERT_FALSE(clientInfo.isEmpty());
+  EXPECT_EQ(clientInfo.last().at(1).toString(), "Socket Closed");
+  EXPECT_THROW(client->send("CMD_chat+1+x|clBlack"), net::SocketError);
+}
+
+TEST(LineSocket, PeerHangUpRaisesDisconnectThenSocketClosed) {
+  Listener listener;
+  auto client = openClient(listener.socket.port());
+  LineSocket* accepted = listener.waitForConnection();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client->connected(); }, 5000));
+  std::vector<std::string> events;
+  QObject::connect(accepted, &LineSocket::peerClosed, [&] { events.push_back("disconnect"); });
+  QObject::connect(accepted, &LineSocket::info,
+                   [&](int, const QString& text) { events.push_back(text.toStdString()); });
+  client->close();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return events.size() == 2; }, 5000));
+  EXPECT_EQ(events, (std::vector<std::string>{"disconnect", "Socket Closed"}));
+}
+
+TEST(LineSocket, RefusedConnectReportsWinsockErrorAndStaysUnconnected) {
+  quint16 freePort = 0;
+  {
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    freePort = probe.serverPort();
+  }
+  auto client = openClient(freePort);
+  QSignalSpy info(client.get(), &LineSocket::info);
+  ASSERT_TRUE(info.wait(5000));
+  EXPECT_EQ(info.first().at(0).toInt(), 10061);
+  EXPECT_EQ(info.first().at(1).toString(), "Error #10061 (WSAECONNREFUSED)");
+  QTest::qWait(50);
+  EXPECT_EQ(info.size(), 1);  // no "Socket Closed" for a connect that never succeeded
+  EXPECT_FALSE(client->connected());
+}
+
+TEST(LineSocket, OperationErrorsCarryTheirTexts) {
+  LineSocket unopened;
+  try {
+    unopened.send("CMD_chat+1+x");
+    FAIL();
+  } catch (const net::SocketError& e) {
+    EXPECT_STREQ(e.what(), "Send - Socket Not Connected");
+  }
+
+  Listener listener;
+  try {
+    listener.socket.send("CMD_chat+1+x");
+    FAIL();
+  } catch (const net::SocketError& e) {
+    EXPECT_STREQ(e.what(), "Send - Cannot Send On A Listener Socket");
+  }
+
+  LineSocket second;
+  second.setPort(listener.socket.port());
+  try {
+    second.setListen();
+    FAIL();
+  } catch (const net::SocketError& e) {
+    EXPECT_STREQ(e.what(), "Listen - Error Binding Socket");
+  }
+
+  LineSocket lost;
+  lost.setHostName(QStringLiteral("no-such-host.invalid"));
+  try {
+    lost.open();
+    FAIL();
+  } catch (const net::SocketError& e) {
+    EXPECT_STREQ(e.what(), "Host Lookup - Could Not Find Host Entry");
+  }
+}
+
+TEST(LineSocket, ErrorInfosUseWinsockNames) {
+  EXPECT_EQ(net::errorInfo(QAbstractSocket::SocketTimeoutError, {}).text,
+            "Error #10060 (WSAETIMEDOUT)");
+  EXPECT_EQ(net::errorInfo(QAbstractSocket::AddressInUseError, {}).text,
+            "Error #10048 (WSAEADDRINUSE)");
+  EXPECT_EQ(net::errorInfo(QAbstractSocket::NetworkError, "Network unreachable").text,
+            "Error #10051 (WSAENETUNREACH)");
+  EXPECT_EQ(net::errorInfo(QAbstractSocket::NetworkError, "Host unreachable").text,
+            "Error #10065 (WSAEHOSTUNREACH)");
+  EXPECT_EQ(net::errorInfo(QAbstractSocket::RemoteHostClosedError, "Connection reset by peer").text,
+            "Error #10054 (WSAECONNRESET)");
+  EXPECT_TRUE(net::errorInfo(QAbstractSocket::SslInternalError, {}).text.endsWith("(UNKNOWN ERROR)"));
+}
+
+TEST(LineSocket, UnterminatedFloodIsCutOff) {
+  Listener listener;
+  listener.socket.setInputLimit(64 * 1024);
+  QTcpSocket raw;
+  raw.connectToHost(QHostAddress::LocalHost, listener.socket.port());
+  ASSERT_TRUE(raw.waitForConnected(5000));
+  LineSocket* accepted = listener.waitForConnection();
+  QSignalSpy info(accepted, &LineSocket::info);
+  raw.write(QByteArray(70 * 1024, 'x'));
+  raw.flush();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !accepted->connected(); }, 5000));
+  ASSERT_FALSE(info.isEmpty());
+  EXPECT_EQ(info.last().at(1).toString(), "Socket Closed");
+}
+
+TEST(ReceiveQueue, HandsOnOneMessagePerTickInOrderAndSleepsWhenEmpty) {
+  std::vector<std::string> handled;
+  std::vector<std::size_t> waitingWhenHandled;
+  net::ReceiveQueue* queuePtr = nullptr;
+  net::ReceiveQueue queue(1, [&](const net::QueueEntry& e) {
+    handled.push_back(std::to_string(e.origin) + ":" + e.message);
+    waitingWhenHandled.push_back(queuePtr->size());
+  });
+  queuePtr = &queue;
+  EXPECT_FALSE(queue.ticking());
+  queue.append(2, "first");
+  queue.append(3, "second");
+  queue.append(2, std::string(5000, 'x'));
+  EXPECT_TRUE(handled.empty());  // nothing is handled inside the read handler itself
+  ASSERT_TRUE(QTest::qWaitFor([&] { return handled.size() == 3; }, 5000));
+  EXPECT_EQ(handled[0], "2:first");
+  EXPECT_EQ(handled[1], "3:second");
+  EXPECT_EQ(handled[2].size(), 2 + 4096u);  // cut to its first 4096 characters
+  EXPECT_EQ(waitingWhenHandled, (std::vector<std::size_t>{2, 1, 0}));
+  EXPECT_FALSE(queue.ticking());
+}
+
+}  // namespace
