@@ -1,0 +1,63 @@
+#include "host/move_options.h"
+
+namespace host {
+
+namespace {
+
+int bothOrNothing(int first, int second) { return first != 0 && second != 0 ? first + second : 0; }
+
+void addBonus(std::array<int, 3>& bonuses, int value) {
+  for (int& bonus : bonuses) {
+    if (bonus == 0) {
+      bonus = value;
+      return;
+    }
+  }
+  bonuses[2] = value;
+}
+
+}  // namespace
+
+int optionValue(const MoveValues& values, int option) {
+  switch (option) {
+    case 1: return values.die1;
+    case 2: return values.die2;
+    case 3: return bothOrNothing(values.die1, values.die2);
+    case 4: return values.captureBonus[0];
+    case 5: return values.homeBonus[0];
+    case 6: return values.doublesExtra[0];
+    case 7: return values.doublesExtra[1];
+    case 8: return bothOrNothing(values.doublesExtra[0], values.doublesExtra[1]);
+    case 9: return values.captureBonus[1];
+    case 10: return values.captureBonus[2];
+    case 11: return values.homeBonus[1];
+    case 12: return values.homeBonus[2];
+    default: return 0;
+  }
+}
+
+int missingValueError(int option) { return option <= 3 ? 3 : 4; }
+
+void spendOption(MoveValues& values, int option) {
+  switch (option) {
+    case 1: values.die1 = 0; break;
+    case 2: values.die2 = 0; break;
+    case 3: values.die1 = values.die2 = 0; break;
+    case 4: values.captureBonus[0] = 0; break;
+    case 5: values.homeBonus[0] = 0; break;
+    case 6: values.doublesExtra[0] = 0; break;
+    case 7: values.doublesExtra[1] = 0; break;
+    case 8: values.doublesExtra = {}; break;
+    case 9: values.captureBonus[1] = 0; break;
+    case 10: values.captureBonus[2] = 0; break;
+    case 11: values.homeBonus[1] = 0; break;
+    case 12: values.homeBonus[2] = 0; break;
+    default: break;
+  }
+}
+
+void addCaptureBonus(MoveValues& values) { addBonus(values.captureBonus, kCaptureBonus); }
+
+void addHomeBonus(MoveValues& values) { addBonus(values.homeBonus, kHomeBonus); }
+
+}  // namespace host

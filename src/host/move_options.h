@@ -1,0 +1,37 @@
+#pragma once
+// The twelve move options: which die, pair of dice, bonus or doubles extra a move spends.
+
+#include <array>
+
+#include "host/game_state.h"
+
+namespace host {
+
+inline constexpr int kOptionCount = 12;
+
+constexpr bool isOption(int option) { return option >= 1 && option <= kOptionCount; }
+
+// Dice, their sum, capture bonuses, home bonuses, doubles extras, their sum: the order in which
+// the host looks for any move left and in which a bot tries its options.
+inline constexpr std::array<int, kOptionCount> kOptionOrder{1, 2, 3, 4, 9, 10, 5, 11, 12, 6, 7, 8};
+
+// The number of squares the option moves, or 0 while a value it needs is not held.
+int optionValue(const MoveValues& values, int option);
+
+// The "CMD_aerror" code for an option whose value is not held: 3 for the dice, 4 for the rest.
+int missingValueError(int option);
+
+// Empties the value(s) the option uses.
+void spendOption(MoveValues& values, int option);
+
+// Options 9 and 10 (capture bonus 2 and 3) free their bonus before the move is judged, so that a
+// capture made by that very move can put its new bonus there.
+constexpr bool spentBeforeJudging(int option) { return option == 9 || option == 10; }
+
+// A capture puts its bonus into the first empty capture bonus, else over the third.
+void addCaptureBonus(MoveValues& values);
+
+// Reaching the goal puts its bonus into the first empty home bonus, else over the third.
+void addHomeBonus(MoveValues& values);
+
+}  // namespace host
