@@ -4,8 +4,18 @@
 
 namespace wire {
 
-ConversionError::ConversionError(std::string_view field)
-    : std::runtime_error("'" + std::string(field) + "' is not a valid integer value") {}
+namespace {
+
+std::string conversionText(std::string_view field) {
+  std::string text;
+  text.reserve(field.size() + 32);
+  text.append(1, '\'').append(field).append("' is not a valid integer value");
+  return text;
+}
+
+}  // namespace
+
+ConversionError::ConversionError(std::string_view field) : std::runtime_error(conversionText(field)) {}
 
 std::string message(std::string_view command, std::initializer_list<Field> fields,
                     Ending ending) {
