@@ -1,0 +1,172 @@
+// Connection slots: admission, login, relay, leaving, Just Watch and declining a bot.
+
+#include "host/game_host.h"
+#include "host/turn_order.h"
+#include "net/wire_codec.h"
+
+namespace host {
+
+using wire::Ending;
+using wire::FieldReader;
+
+int GameHost::Sock1Accept() {
+  int slot = 1;
+  if (slotCount_ == 0) {
+    slotCount_ = 1;
+  } else {
+    // The lowest free slot is reused; a newcomer can thereby take a free seat mid-game.
+    while (slot < slotCount_ && slots_[slot].connected) ++slot;
+    if (slots_[slot].connected) {
+      if (slot >= kMaxSlots) {
+        outbox_.send(kRefusedSlot, wire::message("CMD_full", {}));
+        outbox_.close(kRefusedSlot);
+        return kRefusedSlot;
+      }
+      slot = ++slotCount_;
+    }
+  }
+  slots_[slot] = SlotRecord{};
+  slots_[slot].connected = true;
+  sendTo(slot, wire::message("CMD_sendlogininfo", {slot}, Ending::Open));
+  return slot;
+}
+
+void GameHost::receivedlogininfo(int sender, std::string_view rest) {
+  FieldReader fields(rest);
+  const int slot = fields.number();
+  const std::string_view version = fields.text();
+  const std::string_view name = fields.freeText();
+  if (slot != sender) return;
+
+  SlotRecord& record = slots_[slot];
+  record.userName = std::string(name);
+  record.loggedIn = true;
+  sendToAll(wire::message("CMD_newplayerinfo", {slot, name}, Ending::Open));
+  for (int other = 1; other <= kMaxSlots; ++other) {
+    if (other == slot || !slots_[other].connected) continue;
+    sendTo(slot, wire::message("CMD_existingplayers", {other, slots_[other].userName}, Ending::Open));
+  }
+  if (version != kVersionText) {
+    if (isUp(1)) sendTo(1, wire::message("CMD_havewrongversion", {name}, Ending::Open));
+    sendTo(slot, wire::message("CMD_wrongversion", {}));
+  }
+  if (game_.running) {
+    sendLocations(slot);
+    sendTo(slot, wire::message("CMD_morestats", {wire::flag10(game_.rules.teamGame)}));
+  }
+}
+
+void GameHost::sendLocations(int slot) {
+  const GameState& g = game_;
+  const MoveValues& v = g.values;
+  const auto at = [&g](int seat, int pawn) { return g.pawns.position(seat, pawn); };
+  sendTo(slot, wire::message("CMD_locations",
+                             {slot, g.seatToMove, static_cast<int>(g.phase),
+                              wire::flag10(g.rules.doublesPenalty), wire::flag10(g.rules.passing),
+                              wire::flag10(g.rules.blocking), wire::flag10(g.rules.pouncing),
+                              wire::flagTF(g.seat3InPlay), wire::flagTF(g.seat4InPlay), v.die1,
+                              v.die2, v.captureBonus[0], v.captureBonus[1], v.captureBonus[2],
+                              v.homeBonus[0], v.homeBonus[1], v.homeBonus[2], v.doublesExtra[0],
+                              v.doublesExtra[1], at(1, 1), at(1, 2), at(1, 3), at(1, 4), at(2, 1),
+                              at(2, 2), at(2, 3), at(2, 4), at(3, 1), at(3, 2), at(3, 3), at(3, 4),
+                              at(4, 1), at(4, 2), at(4, 3), at(4, 4)}));
+}
+
+void GameHost::relay(int sender, std::string_view rest, std::string_view command,
+                     std::string_view between) {
+  FieldReader fields(rest);
+  const int slot = fields.number();
+  const std::string_view text = fields.freeText();
+  if (slot != sender) return;
+  std::string line = slots_[slot].userName;
+  line += between;
+  line += text;
+  sendToAll(wire::message(command, {line}, Ending::Open));
+}
+
+void GameHost::chat(int sender, std::string_view rest) {
+  relay(sender, rest, "CMD_chat", " chats: ");
+}
+
+void GameHost::action(int sender, std::string_view rest) { relay(sender, rest, "CMD_action", " "); }
+
+void GameHost::kickhim(int sender, std::string_view rest) {
+  FieldReader fields(rest);
+  const int requester = fields.number();
+  const int target = fields.number();
+  if (requester != sender || sender != 1) return;
+  disconnectsock(target);
+}
+
+void GameHost::disconnectsock(int slot) {
+  if (!isUp(slot)) return;
+  outbox_.close(slot);
+  cleanUp(slot);
+}
+
+void GameHost::tempsockDisconnect(int slot) { disconnectsock(slot); }
+
+void GameHost::tempsockInfo(int slot, std::string_view text) {
+  if (text == "Socket Closed") cleanUp(slot);
+}
+
+void GameHost::cleanUp(int slot) {
+  if (!isUp(slot)) return;  // already cleaned up when the host itself closed it
+  const std::string left = wire::message("CMD_playerdisconnected", {slot, slots_[slot].userName},
+                                         Ending::Open);
+  for (int other = 1; other <= kMaxSlots; ++other) {
+    if (other != slot && slots_[other].connected) sendTo(other, left);
+  }
+  slots_[slot] = SlotRecord{};
+  // The bot finishes the turn of a user who left in the middle of it. The hosting window's own
+  // slot is the exception: when it goes, the whole program goes.
+  if (game_.running && slot == game_.seatToMove && (slot != 1 || options_.dedicated)) {
+    armBotTimer(botDelay());
+  }
+}
+
+void GameHost::justwatch(int sender, std::string_view rest) {
+  FieldReader fields(rest);
+  const int seat = fields.number();
+  const int mode = fields.number();
+  if (!isSeat(seat) || (seat != sender && sender != 1)) return;
+  if (mode == 2) {
+    slots_[seat].botPlays = false;
+  } else if (mode == 1 && game_.running) {
+    slots_[seat].botPlays = true;
+  } else {
+    return;
+  }
+  sendToAll(wire::message("CMD_justwatching", {seat, mode}, Ending::Open));
+  if (mode == 1 && seat == game_.seatToMove) armBotTimer(botDelay());
+}
+
+void GameHost::bottakeover(int sender, std::string_view rest) {
+  FieldReader fields(rest);
+  const int requester = fields.number();
+  const int seat = fields.number();
+  if (requester != sender || sender != 1) return;
+  if (game_.rules.teamGame || (seat != 3 && seat != 4)) return;
+  // Meant for a departed seat; a user who has taken it meanwhile keeps it.
+  if (slots_[seat].connected) return;
+
+  const int other = seat == 3 ? 4 : 3;
+  const bool otherWasInPlay = inTurnTable(game_, other);
+  game_.seats[seat].inGame = false;
+  setturns(game_, slots_[3].connected, slots_[4].connected);
+  removepegs(seat);
+  // A seat the new table leaves out must not keep pawns on the track, where they would block
+  // everybody for the rest of the game.
+  if (otherWasInPlay && !inTurnTable(game_, other)) removepegs(other);
+}
+
+void GameHost::removepegs(int seat) {
+  SeatState& state = game_.seats[seat];
+  state.progress = 0;
+  state.passed = false;
+  state.blockmate = {};
+  for (int pawn = 1; pawn <= kPawnCount; ++pawn) game_.pawns.place(seat, pawn, kStartArea);
+  sendToAll(wire::message("CMD_removepegs", {seat}));
+}
+
+}  // namespace host
