@@ -1,0 +1,119 @@
+// Rolling the dice and carrying out moves for the seat to move, with their notices.
+
+#include "host/board_rules.h"
+#include "host/game_host.h"
+#include "host/moves.h"
+#include "net/wire_codec.h"
+
+namespace host {
+
+using wire::FieldReader;
+
+void GameHost::playerrollRequest(int sender, std::string_view rest) {
+  FieldReader fields(rest);
+  const int seat = fields.number();
+  if (seat != sender) return;
+  playerroll(seat);
+}
+
+void GameHost::moveitRequest(int sender, std::string_view rest) {
+  FieldReader fields(rest);
+  const int seat = fields.number();
+  const int option = fields.number();
+  const int pawn = fields.number();
+  if (seat != sender) return;
+  moveit(seat, option, pawn);
+}
+
+void GameHost::refuse(int seat, int code) {
+  if (isUp(seat)) sendTo(seat, wire::message("CMD_aerror", {seat, code}));
+}
+
+void GameHost::playerroll(int seat) {
+  GameState& g = game_;
+  if (seat != g.seatToMove) return;
+  if (g.phase != TurnPhase::Roll) {
+    refuse(seat, 1);
+    return;
+  }
+  MoveValues& v = g.values;
+  g.capture = {};
+  v.captureBonus = {};
+  v.homeBonus = {};
+  v.die1 = random_.die();
+  v.die2 = random_.die();
+  g.doublesFlag = v.die1 == v.die2;
+  if (g.doublesFlag) {
+    v.doublesExtra = {v.die1, v.die2};
+    ++g.doublesCount;
+  } else {
+    v.doublesExtra = {};
+    g.doublesCount = 0;
+  }
+  g.phase = TurnPhase::Move;
+  const bool mayPass = g.rules.passing && !g.seats[seat].passed;
+
+  if (g.rules.doublesPenalty && g.doublesCount > 2) {
+    const int pawn = findclosestpawn(g, seat);
+    if (pawn != 0) returnToStart(g, seat, pawn);
+    sendToAll(wire::message("CMD_gotpenalty",
+                            {seat, pawn, g.seats[seat].progress, v.die1, v.die2}));
+    g.doublesFlag = false;
+    g.phase = TurnPhase::Between;
+    endTurn();
+    return;
+  }
+
+  sendToAll(wire::message("CMD_hisdice", {seat, 2, v.die1, v.die2, v.doublesExtra[0],
+                                          v.doublesExtra[1], wire::flag10(mayPass)}));
+  if (!checkformoves(g, seat)) {
+    sendToAll(wire::message("CMD_nomoves", {seat}));
+    endTurn();
+  } else if (playedByBot(seat)) {
+    armBotTimer(kFirstBotMoveMs);
+  }
+}
+
+void GameHost::moveit(int seat, int option, int pawn) {
+  GameState& g = game_;
+  g.capture = {};
+  if (seat != g.seatToMove) return;
+  if (g.phase != TurnPhase::Move) {
+    refuse(seat, 2);
+    return;
+  }
+  const MoveOutcome outcome = executeMove(g, seat, option, pawn);
+  if (outcome.error != 0) {
+    refuse(seat, outcome.error);
+    return;
+  }
+
+  const MoveValues& v = g.values;
+  const auto movehim = [&](bool moreMoves) {
+    return wire::message("CMD_movehim",
+                         {seat, option, pawn, outcome.landing, g.seats[seat].progress,
+                          v.captureBonus[0], v.captureBonus[1], v.captureBonus[2], v.homeBonus[0],
+                          v.homeBonus[1], v.homeBonus[2], v.doublesExtra[0], v.doublesExtra[1],
+                          wire::flagTF(moreMoves)});
+  };
+  // Only the mover's own window may be told that it can move again.
+  const std::string forMover = movehim(outcome.moreMoves);
+  const std::string forOthers = outcome.moreMoves ? movehim(false) : forMover;
+  for (int slot = 1; slot <= kMaxSlots; ++slot) {
+    if (slots_[slot].connected) sendTo(slot, slot == seat ? forMover : forOthers);
+  }
+  if (monitor_) monitor_(forOthers);
+
+  const CaptureRecord& captured = outcome.captured;
+  if (captured.seat != 0) {
+    sendToAll(wire::message("CMD_sendback", {seat, captured.seat, captured.pawn,
+                                             g.seats[captured.seat].progress}));
+  }
+  if (!outcome.moreMoves) {
+    if (!checkforwin(seat)) endTurn();
+  } else if (playedByBot(seat)) {
+    armBotTimer(botDelay());
+  }
+}
+
+}  // namespace host

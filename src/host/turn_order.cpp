@@ -1,0 +1,44 @@
+#include "host/turn_order.h"
+
+#include <algorithm>
+
+namespace host {
+
+void setturns(GameState& game, bool seat3Connected, bool seat4Connected) {
+  game.seats[3].inGame = game.seats[4].inGame = true;
+  game.seat3InPlay = game.seat4InPlay = true;
+  game.turnTable = {1, 3, 2, 4};
+  if (game.rules.teamGame || game.rules.fullGame) return;
+  if (!seat3Connected && !seat4Connected) {
+    game.turnTable = {1, 2, 0, 0};
+    game.seat3InPlay = game.seat4InPlay = false;
+    game.seats[3].inGame = game.seats[4].inGame = false;
+  } else if (seat3Connected && !seat4Connected) {
+    game.turnTable = {1, 3, 2, 0};
+    game.seat4InPlay = false;
+    game.seats[4].inGame = false;
+  }
+}
+
+bool inTurnTable(const GameState& game, int seat) {
+  return std::find(game.turnTable.begin(), game.turnTable.end(), seat) != game.turnTable.end();
+}
+
+int advanceTurn(GameState& game) {
+  // Ends: seats 1 and 2 are always in the table and in the game, and the game is over before
+  // both of them (or a lone seat) have every pawn home.
+  for (;;) {
+    game.turnIndex = game.turnIndex % kSeatCount + 1;
+    const int seat = game.turnTable[game.turnIndex - 1];
+    if (seat != 0 && game.seats[seat].inGame && !game.pawns.allOnGoal(seat)) return seat;
+  }
+}
+
+int winnerCode(const GameState& game, int seat) {
+  if (!game.pawns.allOnGoal(seat)) return 0;
+  if (!game.rules.teamGame) return seat;
+  if (!game.pawns.allOnGoal(partnerSeat(seat))) return 0;
+  return seat <= 2 ? 5 : 6;
+}
+
+}  // namespace host

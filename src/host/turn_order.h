@@ -1,0 +1,22 @@
+#pragma once
+// Who plays and in which order, who moves next, and when a seat or team has won.
+
+#include "host/game_state.h"
+
+namespace host {
+
+// Builds the turn table and the in-play flags of seats 3 and 4 from the house rules and which of
+// those two seats have a connection. Seats 1 and 2 always play; the table runs 1, 3, 2, 4.
+void setturns(GameState& game, bool seat3Connected, bool seat4Connected);
+
+// Whether the seat has a place in the turn table.
+bool inTurnTable(const GameState& game, int seat);
+
+// Moves the turn index on to the next seat that still plays and returns it.
+int advanceTurn(GameState& game);
+
+// The winner code if the seat (in a Team Game: with its partner) has every pawn home: the seat,
+// or 5 for seats 1 and 2, 6 for seats 3 and 4; 0 while not.
+int winnerCode(const GameState& game, int seat);
+
+}  // namespace host

@@ -1,0 +1,122 @@
+// Game start, handing the turn on, the Block Limit, passing and winning.
+
+#include "host/block_limit.h"
+#include "host/game_host.h"
+#include "host/turn_order.h"
+#include "net/wire_codec.h"
+
+namespace host {
+
+using wire::FieldReader;
+
+void GameHost::startgameRequest(int sender, std::string_view rest) {
+  FieldReader fields(rest);
+  const std::string_view starter = fields.text();
+  HouseRules rules;
+  rules.doublesPenalty = fields.text() == "1";
+  rules.passing = fields.text() == "1";
+  rules.blocking = fields.text() == "1";
+  rules.pouncing = fields.text() == "1";
+  rules.teamGame = fields.text() == "1";
+  rules.blockLimit = fields.number();
+  rules.fullGame = fields.text() == "1";
+  if (sender != 1) return;
+  startgame(starter, rules);
+}
+
+void GameHost::startgame(std::string_view starter, const HouseRules& requested) {
+  // A restart must not inherit the old game's pending turn change or bot move.
+  scheduler_.stop(TimerId::Turn);
+  scheduler_.stop(TimerId::Computer);
+
+  GameState& g = game_;
+  g.running = true;
+  g.rules = requested;
+  // A limit of 1 would take a block away before its owner could ever move it again.
+  if (g.rules.blockLimit == 1) g.rules.blockLimit = 2;
+  if (!g.rules.blocking || g.rules.blockLimit < 0) g.rules.blockLimit = 0;
+  setturns(g, slots_[3].connected, slots_[4].connected);
+  const HouseRules& r = g.rules;
+  sendToAll(wire::message(
+      "CMD_startgame",
+      {starter, wire::flag10(r.doublesPenalty), wire::flag10(r.passing), wire::flag10(r.blocking),
+       wire::flag10(r.pouncing), wire::flagTF(g.seat3InPlay), wire::flagTF(g.seat4InPlay),
+       wire::flag10(r.teamGame), r.blockLimit, wire::flag10(r.teamGame)}));
+
+  for (int seat = 1; seat <= kSeatCount; ++seat) {
+    slots_[seat].botPlays = false;
+    g.seats[seat] = SeatState{};
+    for (int pawn = 1; pawn <= kPawnCount; ++pawn) g.pawns.place(seat, pawn, kStartArea);
+  }
+  // The dice keep their faces until the next roll; everything else to spend is gone.
+  g.values.captureBonus = {};
+  g.values.homeBonus = {};
+  g.values.doublesExtra = {};
+  g.capture = {};
+  g.doublesFlag = false;
+
+  // The seat after the drawn place begins.
+  do {
+    g.turnIndex = random_.draw(kSeatCount) + 1;
+  } while (g.turnTable[g.turnIndex - 1] == 0);
+  findplayer();
+}
+
+void GameHost::findplayer() {
+  GameState& g = game_;
+  if (g.doublesFlag) {
+    sendToAll(wire::message("CMD_rollagain", {g.seatToMove}));
+  } else {
+    g.doublesCount = 0;
+    g.seatToMove = advanceTurn(g);
+    startBlockLimitTurn(g.seatToMove);
+    findBlockmates(g, g.seatToMove);
+  }
+  g.phase = TurnPhase::Roll;
+  sendToAll(wire::message("CMD_nextplayer", {g.seatToMove, 1}));
+  if (playedByBot(g.seatToMove)) armBotTimer(botDelay());
+}
+
+void GameHost::startBlockLimitTurn(int seat) {
+  const BlockNotices notices = ageBlocks(game_, seat);
+  for (int i = 0; i < notices.count; ++i) {
+    const BlockNotice& n = notices.list[i];
+    if (n.penalty) {
+      sendToAll(wire::message("CMD_gotpenalty1", {seat, n.pawn, n.progress}));
+    } else if (isUp(seat)) {
+      sendTo(seat, wire::message("CMD_warning", {seat, n.pawn, n.mate}));
+    }
+  }
+}
+
+void GameHost::timer1Timer() {
+  scheduler_.stop(TimerId::Turn);
+  findplayer();
+}
+
+void GameHost::endTurn() { scheduler_.arm(TimerId::Turn, kTurnDelayMs); }
+
+void GameHost::playerpass(int sender, std::string_view rest) {
+  FieldReader fields(rest);
+  const int seat = fields.number();
+  GameState& g = game_;
+  if (seat != sender || !g.running || seat != g.seatToMove || g.phase != TurnPhase::Move ||
+      !g.rules.passing) {
+    return;
+  }
+  g.seats[seat].passed = true;
+  // Passing gives up the rest of the turn: no move may follow it.
+  g.phase = TurnPhase::Between;
+  sendToAll(wire::message("CMD_passing", {seat}));
+  endTurn();
+}
+
+bool GameHost::checkforwin(int seat) {
+  const int code = winnerCode(game_, seat);
+  if (code == 0) return false;
+  sendToAll(wire::message("CMD_winner", {code}));
+  game_.running = false;
+  return true;
+}
+
+}  // namespace host
