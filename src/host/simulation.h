@@ -1,0 +1,52 @@
+#pragma once
+// Whole games of four bots on the real host core, on a virtual clock: no sockets, no waiting.
+// The simulator tool, the benchmark and the tests share this one game loop.
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "host/game_host.h"
+#include "host/virtual_clock.h"
+
+namespace host {
+
+struct SimulatedGame {
+  int winner = 0;     // the winner code; 0 if the game did not end
+  int turns = 0;      // turns handed out, extra rolls after doubles included
+  int captures = 0;
+  int penalties = 0;  // third doubles and Block Limit
+};
+
+class Simulation {
+ public:
+  Simulation(std::uint32_t seed, const HouseRules& rules);
+
+  // Plays one game from its start to its winner.
+  SimulatedGame playGame();
+
+  // Also shows every notice of the games to the watcher, as a spy would see it.
+  void setWatcher(std::function<void(std::string_view)> watcher) { watcher_ = std::move(watcher); }
+
+  const GameHost& host() const { return host_; }
+
+ private:
+  // Nobody is connected, so nothing is ever sent or closed.
+  class NoConnections : public Outbox {
+   public:
+    void send(int, std::string_view) override {}
+    void close(int) override {}
+  };
+
+  void observe(std::string_view notice);
+
+  NoConnections outbox_;
+  VirtualClock clock_;
+  RandomGenerator random_;
+  GameHost host_;
+  HouseRules rules_;
+  SimulatedGame current_;
+  std::function<void(std::string_view)> watcher_;
+};
+
+}  // namespace host

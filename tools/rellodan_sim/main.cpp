@@ -1,0 +1,24 @@
+// rellodan-sim: plays games of four bots on the host core and prints how they went.
+
+#include <chrono>
+#include <iostream>
+
+#include "host/simulation.h"
+#include "sim_options.h"
+#include "sim_report.h"
+
+int main(int argc, char** argv) {
+  const auto options = parseSimOptions(argc, argv);
+  if (!options) {
+    std::cerr << kSimUsage << "\n";
+    return 2;
+  }
+  host::Simulation simulation(options->seed, options->rules);
+  SimReport report;
+  const auto start = std::chrono::steady_clock::now();
+  for (long game = 0; game < options->games; ++game) report.add(simulation.playGame());
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  std::cout << "seed: " << options->seed << "\n";
+  report.print(std::cout, elapsed.count());
+  return report.unfinished() == 0 ? 0 : 1;
+}
