@@ -1,0 +1,228 @@
+// Admission, login, relay, leaving, Just Watch and declining a bot, through the host core.
+
+#include <gtest/gtest.h>
+
+#include "host_fixture.h"
+
+namespace host::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class Seats : public HostTest {};
+
+TEST_F(Seats, LowestFreeSlotIsReusedAndTheOthersAreTold) {
+  EXPECT_EQ(join("Ann"), 1);
+  EXPECT_EQ(join("Bob"), 2);
+  EXPECT_EQ(join("Cid"), 3);
+  clearSent();
+  host.tempsockDisconnect(2);
+  EXPECT_EQ(outbox.closed, std::vector<int>{2});
+  EXPECT_EQ(sentTo(1), Strings{"CMD_playerdisconnected+2+Bob"});
+  EXPECT_EQ(sentTo(3), Strings{"CMD_playerdisconnected+2+Bob"});
+  EXPECT_TRUE(sentTo(2).empty());
+  EXPECT_EQ(host.slot(2).userName, "");
+  // The socket's own close report after that changes nothing.
+  host.tempsockInfo(2, "Socket Closed");
+  EXPECT_EQ(sentTo(1).size(), 1u);
+
+  EXPECT_EQ(host.Sock1Accept(), 2);
+  EXPECT_EQ(sentTo(2), Strings{"CMD_sendlogininfo+2"});
+  EXPECT_EQ(host.slotCount(), 3);
+  EXPECT_EQ(host.Sock1Accept(), 4);
+}
+
+TEST_F(Seats, TenthConnectionIsToldFullAndClosedAlone) {
+  for (int slot = 1; slot <= 9; ++slot) EXPECT_EQ(host.Sock1Accept(), slot);
+  clearSent();
+  EXPECT_EQ(host.Sock1Accept(), kRefusedSlot);
+  ASSERT_EQ(outbox.sent.size(), 1u);
+  EXPECT_EQ(outbox.sent[0].slot, 10);
+  EXPECT_EQ(outbox.sent[0].message, "CMD_full+");
+  EXPECT_EQ(outbox.closed, std::vector<int>{10});
+  EXPECT_EQ(host.slotCount(), 9);
+  for (int slot = 1; slot <= 9; ++slot) EXPECT_TRUE(host.slot(slot).connected);
+}
+
+TEST_F(Seats, LateJoinerIsBroughtUpToDateInOrder) {
+  join("Ann");
+  join("Bob");
+  startGame("1+0+1+1+0+3+0+", 2);
+  ASSERT_EQ(host.Sock1Accept(), 3);
+  request(3, "CMD_logininfo+3+1.0.9+Cid+Dee");
+  EXPECT_EQ(sentTo(3),
+            (Strings{"CMD_sendlogininfo+3", "CMD_newplayerinfo+3+Cid+Dee",
+                     "CMD_existingplayers+1+Ann", "CMD_existingplayers+2+Bob",
+                     "CMD_wrongversion+",
+                     "CMD_locations+3+2+1+1+0+1+1+f+f+0+0+0+0+0+0+0+0+0+0+"
+                     "0+0+0+0+0+0+0+0+0+0+0+0+0+0+0+0+",
+                     "CMD_morestats+0+"}));
+  EXPECT_EQ(sentTo(1), (Strings{"CMD_newplayerinfo+3+Cid+Dee", "CMD_havewrongversion+Cid+Dee"}));
+  EXPECT_EQ(sentTo(2), Strings{"CMD_newplayerinfo+3+Cid+Dee"});
+  EXPECT_EQ(host.slot(3).userName, "Cid+Dee");
+}
+
+TEST_F(Seats, ChatAndActionsAreRelayedWhole) {
+  join("Ann");
+  join("Bob");
+  clearSent();
+  request(2, "CMD_chat+2+a+b|clBlack");
+  request(1, "CMD_action+1+says: hi|clRed");
+  const Strings expected{"CMD_chat+Bob chats: a+b|clBlack", "CMD_action+Ann says: hi|clRed"};
+  EXPECT_EQ(sentTo(1), expected);
+  EXPECT_EQ(sentTo(2), expected);
+}
+
+TEST_F(Seats, RequestsAreBoundToTheirConnection) {
+  join("Ann");
+  join("Bob");
+  ASSERT_EQ(host.Sock1Accept(), 3);  // connected, not logged in
+  clearSent();
+  request(2, "CMD_chat+1+I am Ann|clBlack");       // forged slot
+  request(3, "CMD_chat+3+hello|clBlack");          // not logged in
+  request(3, "CMD_logininfo+2+1.0.10+Mallory");    // logging in as somebody else
+  request(2, "CMD_kickhim+2+1+");                  // only slot 1 removes
+  request(2, "CMD_kickhim+1+3+");                  // nor by naming slot 1
+  request(2, "CMD_startgame+Bob+0+0+0+0+0+0+0+");  // only slot 1 starts
+  request(2, "CMD_justwatch+1+2");                 // another's seat, not from slot 1
+  EXPECT_TRUE(outbox.sent.empty());
+  EXPECT_TRUE(outbox.closed.empty());
+  EXPECT_FALSE(game().running);
+  EXPECT_EQ(host.slot(2).userName, "Bob");
+
+  request(1, "CMD_kickhim+1+3+");
+  EXPECT_EQ(outbox.closed, std::vector<int>{3});
+  EXPECT_EQ(sentTo(1), Strings{"CMD_playerdisconnected+3+"});
+}
+
+TEST_F(Seats, ABadNumberDropsTheWholeRequestQuietly) {
+  join("Ann");
+  join("Bob");
+  clearSent();
+  request(1, "CMD_startgame+Ann+1+1+1+1+0+two+0+");
+  request(1, "CMD_kickhim+1+x+");
+  request(2, "CMD_logininfo+2x+1.0.10+Eve");
+  request(1, "CMD_justwatch+1+");
+  request(1, "CMD_");
+  request(1, "");
+  EXPECT_TRUE(outbox.sent.empty());
+  EXPECT_TRUE(outbox.closed.empty());
+  EXPECT_FALSE(game().running);
+  EXPECT_EQ(host.slot(2).userName, "Bob");
+}
+
+TEST_F(Seats, JustWatchModes) {
+  join("Ann");
+  join("Bob");
+  clearSent();
+  request(2, "CMD_justwatch+2+1");  // no game: nothing
+  EXPECT_TRUE(outbox.sent.empty());
+  request(2, "CMD_justwatch+2+2");  // always announced
+  EXPECT_EQ(sentTo(1), Strings{"CMD_justwatching+2+2"});
+
+  startGame("0+0+0+0+0+0+0+", 2);
+  request(2, "CMD_justwatch+2+1");
+  EXPECT_EQ(sentTo(1), Strings{"CMD_justwatching+2+1"});
+  EXPECT_TRUE(host.playedByBot(2));
+  // The seat to move handed to the bot: it rolls one bot delay later.
+  EXPECT_TRUE(clock.isRunning(TimerId::Computer));
+  EXPECT_EQ(clock.interval(TimerId::Computer), kDefaultBotDelayMs);
+  request(1, "CMD_justwatch+2+2");  // the hosting user may give it back
+  EXPECT_FALSE(host.playedByBot(2));
+  clock.advance(kDefaultBotDelayMs);
+  EXPECT_EQ(game().phase, TurnPhase::Roll);  // the bot tick found a user and did nothing
+  request(1, "CMD_justwatch+2+3");
+  request(1, "CMD_justwatch+5+1");
+  EXPECT_EQ(sentTo(1, {"CMD_justwatching"}).size(), 2u);
+}
+
+TEST_F(Seats, LeavingDuringOwnTurnHandsItToTheBotExceptForTheHostingSlot) {
+  join("Ann");
+  join("Bob");
+  startGame("0+0+0+0+0+0+0+", 2);
+  roll(2, 5, 3);  // a 5 to enter with: the bot has a move to make
+  host.tempsockDisconnect(2);
+  EXPECT_EQ(clock.interval(TimerId::Computer), kDefaultBotDelayMs);
+  const auto left = clock.now();
+  ASSERT_TRUE(runUntil([&] { return !sentTo(1, {"CMD_movehim"}).empty(); }));
+  EXPECT_LE(clock.now() - left, kDefaultBotDelayMs);
+  EXPECT_EQ(sentTo(1, {"CMD_movehim"})[0].rfind("CMD_movehim+2+", 0), 0u);
+
+  // Slot 1 leaving on its own turn: the hosting window is gone with it, no bot.
+  ASSERT_TRUE(runUntil([&] { return game().seatToMove == 1 && game().phase == TurnPhase::Roll; }));
+  clock.stop(TimerId::Computer);
+  host.tempsockDisconnect(1);
+  EXPECT_FALSE(clock.isRunning(TimerId::Computer));
+}
+
+class DedicatedSeats : public HostTest {
+ protected:
+  DedicatedSeats() : HostTest(HostOptions{.dedicated = true}) {}
+};
+
+TEST_F(DedicatedSeats, FirstConnectionLeavingOnItsTurnIsPlayedOnByTheBot) {
+  join("Ann");
+  join("Bob");
+  startGame("0+0+0+0+0+0+0+", 1);
+  host.tempsockDisconnect(1);
+  EXPECT_TRUE(clock.isRunning(TimerId::Computer));
+  ASSERT_TRUE(runUntil([&] { return !sentTo(2, {"CMD_hisdice"}).empty(); }));
+  EXPECT_EQ(sentTo(2, {"CMD_hisdice"})[0].rfind("CMD_hisdice+1+2+", 0), 0u);
+}
+
+TEST_F(Seats, DecliningTheBotRemovesEverySeatTheTableLeavesOut) {
+  join("Ann");
+  ASSERT_EQ(host.Sock1Accept(), 2);
+  host.tempsockDisconnect(2);
+  ASSERT_EQ(host.Sock1Accept(), 2);
+  request(2, "CMD_logininfo+2+1.0.10+Bob");
+  join("Cid");
+  join("Dee");
+  host.tempsockDisconnect(2);  // seat 2 is a bot seat
+  startGame("0+0+0+1+0+0+0+", 1);
+  EXPECT_EQ(game().turnTable, (std::array<int, 4>{1, 3, 2, 4}));
+  // Everybody watches, so bots play until seats 3 and 4 both have a pawn out.
+  for (int seat : {1, 3, 4}) request(seat, "CMD_justwatch+" + std::to_string(seat) + "+1");
+  const auto out = [&](int seat) {
+    for (int pawn = 1; pawn <= kPawnCount; ++pawn) {
+      if (game().pawns.position(seat, pawn) != kStartArea) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(runUntil([&] { return out(3) && out(4); }));
+  host.tempsockDisconnect(3);
+  host.tempsockDisconnect(4);
+  clearSent();
+
+  request(3, "CMD_bottakeover+1+3+");  // not from slot 1: no connection even
+  request(1, "CMD_bottakeover+1+2+");  // seats 3 and 4 only
+  EXPECT_TRUE(outbox.sent.empty());
+  request(1, "CMD_bottakeover+1+3+");
+  EXPECT_EQ(sentTo(1), (Strings{"CMD_removepegs+3+", "CMD_removepegs+4+"}));
+  EXPECT_EQ(game().turnTable, (std::array<int, 4>{1, 2, 0, 0}));
+  EXPECT_FALSE(out(3));
+  EXPECT_FALSE(out(4));
+  EXPECT_EQ(game().seats[3].progress, 0);
+  EXPECT_EQ(game().seats[4].progress, 0);
+}
+
+TEST_F(Seats, DecliningSeat4KeepsSeat3WhileItsUserStays) {
+  join("Ann");
+  join("Bob");
+  join("Cid");
+  join("Dee");
+  startGame("0+0+0+0+0+0+0+", 1);
+  host.tempsockDisconnect(4);
+  clearSent();
+  request(1, "CMD_bottakeover+1+4+");
+  EXPECT_EQ(sentTo(1), Strings{"CMD_removepegs+4+"});
+  EXPECT_EQ(game().turnTable, (std::array<int, 4>{1, 3, 2, 0}));
+  // A seat that somebody has taken again is not cleared.
+  ASSERT_EQ(join("Eve"), 4);
+  clearSent();
+  request(1, "CMD_bottakeover+1+4+");
+  EXPECT_TRUE(sentTo(1).empty());
+}
+
+}  // namespace
+}  // namespace host::test
