@@ -1,5 +1,7 @@
 #include "window/board_geometry.h"
 
+#include "host/board.h"
+
 #include <algorithm>
 
 namespace geometry {
@@ -16,8 +18,6 @@ constexpr std::array<int, 3> kLanes{192, 242, 292};
 
 constexpr int along(int first, int k) { return first + kSquareAlong * k; }
 
-constexpr std::array<int, kSeats> kEntrySquares{5, 39, 56, 22};
-constexpr std::array<int, kSeats> kGoalValues{97, 99, 98, 100};
 
 constexpr std::array<std::array<QPoint, kPawnsPerSeat>, kSeats> kStartSpots{{
     {QPoint{103, 104}, QPoint{103, 128}, QPoint{85, 104}, QPoint{85, 128}},
@@ -98,7 +98,7 @@ BoardTables setboard() {
   }
   t.startSpots = kStartSpots;
   t.goalSpots = kGoalSpots;
-  t.goalValues = kGoalValues;
+  for (int seat = 1; seat <= kSeats; ++seat) t.goalValues[seat - 1] = host::goalSquare(seat);
   return t;
 }
 
@@ -147,12 +147,6 @@ QRect squareRect(int square) {
   const int row = kCentre.top() + (pawn.y() - kLanes[0]) / kSquareAcross * kSquareAcross;
   return QRect{cellAlong(pawn.x(), kLeftArmLeft, kRightArmLeft), row, kSquareAlong,
                kSquareAcross};
-}
-
-int entrySquare(int seat) { return kEntrySquares[seat - 1]; }
-
-bool isSafeSquare(int square) {
-  return std::find(kSafeSquares.begin(), kSafeSquares.end(), square) != kSafeSquares.end();
 }
 
 QPoint startDiscCentre(int seat) {

@@ -56,10 +56,8 @@ int seatOfGoal(int goal);  // 0 when goal is not a goal value
 // The cell of a square on the board picture (50 x 22 or 22 x 50).
 QRect squareRect(int square);
 
-// Board features that the picture shows.
-int entrySquare(int seat);
-inline constexpr std::array<int, 12> kSafeSquares{5, 12, 17, 22, 29, 34, 39, 46, 51, 56, 63, 68};
-bool isSafeSquare(int square);
+// The start disc the picture shows under a seat's start spots. Entry and safe squares are the
+// rules' own (host/board.h).
 QPoint startDiscCentre(int seat);  // middle of the seat's four start spots
 inline constexpr int kStartDiscRadius = 38;
 

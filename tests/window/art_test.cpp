@@ -1,3 +1,4 @@
+#include "host/board.h"
 #include "window/art/art.h"
 #include "window/art/board_scene.h"
 #include "window/art/palette.h"
@@ -88,7 +89,7 @@ TEST(Art, PawnsMarkersAndFramesWearTheirSeatColour) {
 TEST(Art, BoardShowsEntriesSafeSquaresAndHomeColumnsWhereTheTablesPutThem) {
   for (int seat = 1; seat <= kSeats; ++seat) {
     const QColor base = art::seatColours(seat).base;
-    EXPECT_LE(hueDistance(boardPixel(squareRect(entrySquare(seat)).center()), base), 15)
+    EXPECT_LE(hueDistance(boardPixel(squareRect(host::entrySquare(seat)).center()), base), 15)
         << "seat " << seat;
     const int homeSquare = std::array{72, 86, 79, 93}[seat - 1];  // mid home column
     EXPECT_LE(hueDistance(boardPixel(squareRect(homeSquare).center()), base), 15)

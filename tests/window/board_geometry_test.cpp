@@ -159,9 +159,8 @@ TEST(BoardGeometry, MarkersCoverTheirTarget) {
   }
 }
 
-TEST(BoardGeometry, StartDiscsHoldTheirSpotsAndEntriesAreSafe) {
+TEST(BoardGeometry, StartDiscsHoldTheirSpotsAndGoalsNameTheirSeat) {
   for (int seat = 1; seat <= kSeats; ++seat) {
-    EXPECT_TRUE(isSafeSquare(entrySquare(seat)));
     EXPECT_EQ(seatOfGoal(goalValue(seat)), seat);
     for (int pawn = 1; pawn <= kPawnsPerSeat; ++pawn) {
       const QPoint centre = startSpot(seat, pawn) + QPoint{8, 11};

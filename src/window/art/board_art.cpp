@@ -2,6 +2,7 @@
 
 #include "window/art/canvas.h"
 #include "window/art/palette.h"
+#include "host/board.h"
 #include "window/board_geometry.h"
 
 #include <QLineF>
@@ -28,18 +29,18 @@ QRectF cornerRect(int seat) {
   return QRectF(left, top, size, size);
 }
 
-// The home column's seat: seat 1 top arm, 3 right, 2 bottom, 4 left.
+// The seat whose home column holds the square, 0 on the track: only its owner walks it.
 int homeColumnSeat(int square) {
-  if (square >= 69 && square <= 75) return 1;
-  if (square >= 76 && square <= 82) return 3;
-  if (square >= 83 && square <= 89) return 2;
-  if (square >= 90 && square <= 96) return 4;
+  if (host::isTrackSquare(square)) return 0;
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    if (host::stepsFromEntry(seat, square) >= 0) return seat;
+  }
   return 0;
 }
 
 int entrySeat(int square) {
   for (int seat = 1; seat <= kSeats; ++seat) {
-    if (entrySquare(seat) == square) return seat;
+    if (host::entrySquare(seat) == square) return seat;
   }
   return 0;
 }
@@ -71,7 +72,7 @@ void paintStartDisc(QPainter& painter, int seat) {
   const qreal radius = kStartDiscRadius;
 
   // Arrow from the disc towards the entry square, ending at the square's edge.
-  const QRectF entry = squareRect(entrySquare(seat));
+  const QRectF entry = squareRect(host::entrySquare(seat));
   const QLineF line(centre, entry.center());
   const QPointF direction = (line.p2() - line.p1()) / line.length();
   QPointF tip = centre;
@@ -211,7 +212,9 @@ void paintBoard(QPainter& painter) {
   for (int seat = 1; seat <= kSeats; ++seat) paintCorner(painter, seat);
   paintArms(painter);
   for (int square = 1; square <= kLastColumnSquare; ++square) paintSquare(painter, square);
-  for (int square : kSafeSquares) paintSafeDiamond(painter, square);
+  for (int square = 1; square <= kTrackSquares; ++square) {
+    if (host::isSafeSquare(square)) paintSafeDiamond(painter, square);
+  }
   paintCentre(painter);
   for (int seat = 1; seat <= kSeats; ++seat) paintStartDisc(painter, seat);
   painter.restore();
