@@ -3,7 +3,6 @@
 #include "window/art/palette.h"
 
 #include <QLinearGradient>
-#include <QPainterPath>
 
 #include <cmath>
 
