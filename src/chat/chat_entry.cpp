@@ -3,10 +3,8 @@
 #include "chat/chat_messages.h"
 
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMimeData>
 
 const QString ChatEntry::kPrompt = QStringLiteral("<Enter Chat Here>");
@@ -55,11 +53,4 @@ void ChatEntry::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QLineEdit::keyPressEvent(event);
-}
-
-void ChatEntry::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu menu(this);
-  QAction* paste = menu.addAction(tr("Paste"), this, &ChatEntry::pasteReplacing);
-  paste->setShortcut(QKeySequence::Paste);
-  menu.exec(event->globalPos());
 }

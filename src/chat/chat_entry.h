@@ -26,5 +26,4 @@ class ChatEntry : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
 };

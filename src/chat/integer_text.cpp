@@ -1,4 +1,4 @@
-#include "app/integer_text.h"
+#include "chat/integer_text.h"
 
 namespace {
 

@@ -9,9 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-Tphrases::Tphrases(PhraseButtons* buttons, IniFile settings, QString section, QWidget* parent)
-    : QDialog(parent), buttons_(buttons), settings_(std::move(settings)),
-      section_(std::move(section)) {
+#include <stdexcept>
+
+Tphrases::Tphrases(PhraseButtons* buttons, SettingWriter writeSetting, QWidget* parent)
+    : QDialog(parent), buttons_(buttons), writeSetting_(std::move(writeSetting)) {
   setObjectName(QStringLiteral("Tphrases"));
   setWindowTitle(QStringLiteral("Rellodan - Phrase Buttons "));
   setModal(false);
@@ -58,10 +59,11 @@ void Tphrases::button_doneClick() {
   for (int i = 0; i < PhraseButtons::kCount; ++i) buttons_->setPhrase(i + 1, fields_[i]->text());
   try {
     for (int i = 0; i < PhraseButtons::kCount; ++i) {
-      settings_.writeString(section_, QStringLiteral("Phrase%1").arg(i + 1), fields_[i]->text());
+      writeSetting_(QStringLiteral("Phrase%1").arg(i + 1), fields_[i]->text());
     }
-  } catch (const IniWriteError& error) {
-    emit errorRaised(error.message());
+  } catch (const std::runtime_error& error) {
+    // The keys after the failed one are not written and the editor stays open.
+    emit errorRaised(QString::fromUtf8(error.what()));
     return;
   }
   close();

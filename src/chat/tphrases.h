@@ -1,11 +1,10 @@
 #pragma once
 // The phrase editor: nine fields for the phrases of the phrase buttons, kept in the settings.
 
-#include "app/ini_file.h"
-
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class PhraseButtons;
 class QLineEdit;
@@ -16,8 +15,11 @@ class Tphrases : public QDialog {
  public:
   static constexpr int kMaxPhraseLength = 50;
 
-  // The phrases are written to section of settings.
-  Tphrases(PhraseButtons* buttons, IniFile settings, QString section, QWidget* parent = nullptr);
+  // Writes one key of the program's settings section; a failed write throws an error derived
+  // from std::runtime_error whose text is for the user.
+  using SettingWriter = std::function<void(const QString& key, const QString& value)>;
+
+  Tphrases(PhraseButtons* buttons, SettingWriter writeSetting, QWidget* parent = nullptr);
 
   // Fills the fields from the buttons and shows the editor beside the main window.
   void openEditor();
@@ -32,7 +34,6 @@ class Tphrases : public QDialog {
   void button_doneClick();
 
   PhraseButtons* buttons_;
-  IniFile settings_;
-  QString section_;
+  SettingWriter writeSetting_;
   std::array<QLineEdit*, 9> fields_{};
 };

@@ -1,6 +1,6 @@
 #include "chat/tspylist.h"
 
-#include "app/integer_text.h"
+#include "chat/integer_text.h"
 
 #include <QLabel>
 #include <QListWidget>

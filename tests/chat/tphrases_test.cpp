@@ -2,23 +2,27 @@
 
 #include "chat/phrase_buttons.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
 class TphrasesTest : public ::testing::Test {
  protected:
-  QTemporaryDir dir;
-  QString path = dir.filePath("wexalobby.ini");
   PhraseButtons buttons;
-  Tphrases editor{&buttons, IniFile(path), "rellodan"};
+  std::vector<std::pair<QString, QString>> written;
+  QString failingKey;
+  Tphrases editor{&buttons, [this](const QString& key, const QString& value) {
+                    if (key == failingKey) throw std::runtime_error("Unable to write to /x/y.ini");
+                    written.emplace_back(key, value);
+                  }};
 
   QPushButton* done() { return editor.findChild<QPushButton*>("button_done"); }
 };
@@ -44,23 +48,24 @@ TEST_F(TphrasesTest, DoneAppliesStoresAllNineAndCloses) {
   EXPECT_FALSE(editor.isVisible());
   EXPECT_EQ(buttons.phrase(3), "/me dances");
   EXPECT_EQ(buttons.phrase(5), "");
-  const IniFile ini(path);
+  ASSERT_EQ(written.size(), 9u);
   for (int n = 1; n <= 9; ++n) {
     SCOPED_TRACE(n);
-    EXPECT_EQ(ini.readString("rellodan", QStringLiteral("Phrase%1").arg(n), "missing"),
-              buttons.phrase(n));
+    EXPECT_EQ(written[n - 1].first, QStringLiteral("Phrase%1").arg(n));
+    EXPECT_EQ(written[n - 1].second, buttons.phrase(n));
   }
 }
 
-TEST_F(TphrasesTest, AFailedWriteIsReportedAndTheEditorStays) {
-  ASSERT_TRUE(QDir(path).mkpath("."));  // a folder where the file should be
+TEST_F(TphrasesTest, AFailedWriteIsReportedStopsTheWritesAndTheEditorStays) {
+  failingKey = "Phrase4";
   QSignalSpy errors(&editor, &Tphrases::errorRaised);
   editor.openEditor();
-  editor.field(1)->setText("Changed");
+  editor.field(6)->setText("Changed");
   QTest::mouseClick(done(), Qt::LeftButton);
   ASSERT_EQ(errors.count(), 1);
-  EXPECT_EQ(errors.at(0).at(0).toString(), "Unable to write to " + path);
-  EXPECT_EQ(buttons.phrase(1), "Changed");
+  EXPECT_EQ(errors.at(0).at(0).toString(), "Unable to write to /x/y.ini");
+  EXPECT_EQ(written.size(), 3u);
+  EXPECT_EQ(buttons.phrase(6), "Changed");
   EXPECT_TRUE(editor.isVisible());
 }
 
