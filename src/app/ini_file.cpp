@@ -114,8 +114,9 @@ QByteArray singleLine(const QString& text) {
 }  // namespace
 
 IniWriteError::IniWriteError(const QString& fullPath)
-    : std::runtime_error(QStringLiteral("Unable to write to %1").arg(fullPath).toStdString()),
-      message_(QStringLiteral("Unable to write to %1").arg(fullPath)) {}
+    : std::runtime_error(QStringLiteral("Unable to write to %1").arg(fullPath).toStdString()) {}
+
+QString IniWriteError::message() const { return QString::fromStdString(what()); }
 
 IniFile::IniFile(QString path) : path_(std::move(path)) {}
 

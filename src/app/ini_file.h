@@ -10,10 +10,7 @@
 class IniWriteError : public std::runtime_error {
  public:
   explicit IniWriteError(const QString& fullPath);
-  QString message() const { return message_; }
-
- private:
-  QString message_;
+  QString message() const;
 };
 
 class IniFile {
