@@ -1,6 +1,22 @@
+#include "app/app_windows.h"
+#include "app/single_instance.h"
+#include "app/tchat.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return 0;
+  Q_INIT_RESOURCE(resources);
+
+  SingleInstance guard(QStringLiteral("duvi38"));
+  if (!guard.claim()) return 0;
+
+  QApplication::setApplicationName(QStringLiteral("Rellodan"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Rellodan"));
+  RunningMarker running(QStringLiteral("rellodan"));
+
+  AppWindows windows(QApplication::arguments().mid(1));
+  QObject::connect(&guard, &SingleInstance::activationRequested, [&windows] { windows.activate(); });
+  windows.chat().show();
+  return QApplication::exec();
 }

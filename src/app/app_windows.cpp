@@ -1,0 +1,33 @@
+#include "app/app_windows.h"
+
+#include "app/tchat.h"
+#include "dialogs/tabout.h"
+#include "dialogs/tdownload.h"
+#include "dialogs/tgamestart.h"
+#include "dialogs/thelp.h"
+#include "host/server/tserver.h"
+#include "tally/ttallylist.h"
+
+AppWindows::AppWindows(const QStringList& params, quint16 port)
+    : chat_(std::make_unique<Tchat>(params, port)),
+      tallylist_(std::make_unique<Ttallylist>(chat_.get())),
+      about_(std::make_unique<Tabout>(chat_.get())),
+      download_(std::make_unique<Tdownload>(chat_.get())),
+      gamestart_(std::make_unique<Tgamestart>(chat_.get())),
+      help_(std::make_unique<Thelp>(chat_.get())),
+      server_(std::make_unique<TServer>(TServer::Options{.port = port})) {
+  chat_->setGameHost(server_.get());
+  chat_->setDownloadWindow(download_.get());
+  server_->setBotDelay([chat = chat_.get()] { return chat->botDelay(); });
+}
+
+AppWindows::~AppWindows() {
+  // The host goes first: its connections must not report to a main window that is gone.
+  server_.reset();
+}
+
+void AppWindows::activate() {
+  if (chat_->isMinimized()) chat_->showNormal();
+  chat_->raise();
+  chat_->activateWindow();
+}

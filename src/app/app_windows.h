@@ -1,0 +1,38 @@
+#pragma once
+// Every window of the program, created once at start-up in a fixed order and kept for the whole
+// run. The first one is the main window.
+
+#include <QStringList>
+
+#include <memory>
+
+class Tchat;
+class Ttallylist;
+class Tabout;
+class Tdownload;
+class Tgamestart;
+class Thelp;
+class TServer;
+
+class AppWindows {
+ public:
+  // `port` is the game port the host listens on and the main window connects to.
+  explicit AppWindows(const QStringList& params, quint16 port = 7772);
+  ~AppWindows();
+
+  Tchat& chat() const { return *chat_; }
+  TServer& server() const { return *server_; }
+  Tdownload& download() const { return *download_; }
+
+  // Brings the main window forward, restoring it when minimised.
+  void activate();
+
+ private:
+  std::unique_ptr<Tchat> chat_;
+  std::unique_ptr<Ttallylist> tallylist_;
+  std::unique_ptr<Tabout> about_;
+  std::unique_ptr<Tdownload> download_;
+  std::unique_ptr<Tgamestart> gamestart_;
+  std::unique_ptr<Thelp> help_;
+  std::unique_ptr<TServer> server_;
+};

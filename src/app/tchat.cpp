@@ -1,0 +1,194 @@
+#include "app/tchat.h"
+
+#include "app/command_line.h"
+#include "app/window_geometry.h"
+#include "chat/chat_entry.h"
+#include "chat/chat_pane.h"
+#include "dialogs/tdownload.h"
+#include "host/server/tserver.h"
+#include "net/socket_error.h"
+#include "net/wire_codec.h"
+#include "net/wire_text.h"
+
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QResizeEvent>
+#include <QScreen>
+
+namespace {
+
+constexpr int kQueuePeriodMs = 1;
+constexpr int kLobbyPort = 9001;
+const QRect kHomeGeometry(3, 3, 771, 562);
+const QRect kChatPanePlace(511, 272, 243, 214);
+const QRect kChatEntryPlace(510, 487, 245, 22);
+// The client area below the menu bar at the home geometry; the chat grows beyond it.
+const QSize kBaseClientSize(763, 512);
+
+}  // namespace
+
+Tchat::Tchat(QStringList params, quint16 port, QWidget* parent)
+    : QMainWindow(parent),
+      params_(std::move(params)),
+      port_(port),
+      Timer1_(kQueuePeriodMs, [this](const net::QueueEntry& entry) { processsocktimer(entry); }) {
+  FormCreate();
+}
+
+Tchat::~Tchat() = default;
+
+void Tchat::FormCreate() {
+  setObjectName(QStringLiteral("chat"));
+  setWindowTitle(QStringLiteral("Rellodan"));
+  shared_.settingsSection = QStringLiteral("rellodan");
+  shared_.systemColour = QColor(0, 0, 255);
+  shared_.seatCount = 4;
+  shared_.isHost = false;
+  shared_.seatToMove = 0;
+
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("client"));
+  setCentralWidget(client);
+  mainchat_ = new ChatPane(client);
+  mainchat_->setGeometry(kChatPanePlace);
+  mychat_ = new ChatEntry(client);
+  mychat_->setGeometry(kChatEntryPlace);
+  buildMenus();
+
+  sock_.setObjectName(QStringLiteral("sock"));
+  sock_.setPort(port_);
+  connect(&sock_, &net::LineSocket::messageRead, this,
+          [this](const QByteArray& message) { Timer1_.append(0, message.toStdString()); });
+  connect(&sock_, &net::LineSocket::info, this, &Tchat::sockInfo);
+  sock11_.setObjectName(QStringLiteral("Sock11"));
+  sock11_.setHostName(QStringLiteral("127.0.0.1"));
+  sock11_.setPort(kLobbyPort);
+
+  setGeometryOfFrame(this, kHomeGeometry);
+}
+
+void Tchat::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  // The frame is known only now; the home place counts it in.
+  setGeometryOfFrame(this, kHomeGeometry);
+  FormShow();
+}
+
+void Tchat::FormShow() { processparams(); }
+
+void Tchat::processparams() {
+  StartGame1_->setEnabled(false);
+  shared_.loginName.clear();
+  const StartUp startUp = readCommandLine(params_);
+  addlinetochat(startUp.loadingLine, shared_.systemColour);
+  shared_.userName = startUp.userName;
+  shared_.hostAddress = startUp.hostAddress;
+  switch (startUp.role) {
+    case Role::Solo:
+      if (download_) download_->show();
+      hostpress();
+      break;
+    case Role::Idle:
+      break;
+    case Role::Host:
+      if (hostpress()) openLobbyConnection();
+      break;
+    case Role::Join:
+      if (joinpress()) openLobbyConnection();
+      break;
+  }
+}
+
+bool Tchat::hostpress() {
+  try {
+    server_->startListening();
+  } catch (const net::SocketError& error) {
+    // Hosting stops here: no connection of our own, no Start button.
+    showError(QString::fromLatin1(error.what()));
+    return false;
+  }
+  shared_.loginName = shared_.userName;
+  shared_.isHost = true;
+  sock_.setHostName(QStringLiteral("127.0.0.1"));
+  sock_.setPort(server_->port());
+  sock_.open();
+  StartGame1_->setEnabled(true);
+  emit hosting();
+  return true;
+}
+
+bool Tchat::joinpress() {
+  shared_.loginName = shared_.userName;
+  sock_.setHostName(shared_.hostAddress);
+  try {
+    sock_.open();
+  } catch (const net::SocketError& error) {
+    showError(QString::fromLatin1(error.what()));
+    return false;
+  }
+  return true;
+}
+
+void Tchat::openLobbyConnection() {
+  // The lobby wants to see us connected; whether it is there at all does not matter.
+  try {
+    sock11_.open();
+  } catch (const net::SocketError&) {
+  }
+}
+
+void Tchat::sockInfo(int, const QString& text) {
+  if (text == QLatin1String(net::kSocketClosed)) close();
+}
+
+void Tchat::showError(const QString& text) {
+  // Not modal: the program goes on with its next event while the box is up.
+  auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("errorBox"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setModal(false);
+  box->show();
+}
+
+void Tchat::addlinetochat(const QString& text, const QColor& colour) {
+  mainchat_->addlinetochat(text, colour);
+}
+
+void Tchat::send(std::string_view message) {
+  try {
+    sock_.send(message);
+  } catch (const net::SocketError& error) {
+    showError(QString::fromLatin1(error.what()));
+  }
+}
+
+void Tchat::ResetScreenLocation1Click() { setGeometryOfFrame(this, kHomeGeometry); }
+
+void Tchat::Exit1Click() { close(); }
+
+void Tchat::closeEvent(QCloseEvent* event) {
+  if (!closing_) {
+    closing_ = true;
+    FormClose();
+  }
+  QMainWindow::closeEvent(event);
+}
+
+void Tchat::FormClose() {
+  const QRect workArea = screen() ? screen()->availableGeometry() : QRect();
+  if (const auto saved = geometryToSave(frameGeometry(), storedGeometry_, workArea)) {
+    storedGeometry_ = *saved;
+  }
+}
+
+void Tchat::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // The chat pane grows with the window and the entry keeps to its bottom edge.
+  QWidget* client = centralWidget();
+  if (!client || !mainchat_) return;
+  const QSize grown = client->size() - kBaseClientSize;
+  mainchat_->setGeometry(kChatPanePlace.adjusted(0, 0, grown.width(), grown.height()));
+  mychat_->setGeometry(kChatEntryPlace.translated(0, grown.height()).adjusted(0, 0, grown.width(), 0));
+}

@@ -1,0 +1,115 @@
+// The main window's receive-queue dispatcher and its handlers of admission messages.
+#include "app/tchat.h"
+
+#include "net/socket_error.h"
+#include "net/wire_codec.h"
+#include "net/wire_text.h"
+
+#include <QMessageBox>
+
+#include <array>
+
+namespace {
+
+using Handler = void (Tchat::*)(std::string_view);
+
+struct Route {
+  std::string_view command;
+  Handler handler;
+};
+
+}  // namespace
+
+void Tchat::processsocktimer(const net::QueueEntry& entry) {
+  static const std::array<Route, 26> kRoutes = {{
+      {"CMD_sendlogininfo", &Tchat::sendloginfo},
+      {"CMD_chat", &Tchat::chatrecieved},
+      {"CMD_action", &Tchat::chatrecieved},
+      {"CMD_newplayerinfo", &Tchat::newplayerinfo},
+      {"CMD_havewrongversion", &Tchat::havewrongversion},
+      {"CMD_wrongversion", &Tchat::wrongversion},
+      {"CMD_existingplayers", &Tchat::newplayerinfo},
+      {"CMD_playerdisconnected", &Tchat::playerdisconnected},
+      {"CMD_startgame", &Tchat::startthegame},
+      {"CMD_nextplayer", &Tchat::getnextplayer},
+      {"CMD_winner", &Tchat::winner},
+      {"CMD_full", &Tchat::gamefull},
+      {"CMD_justwatching", &Tchat::justwatching},
+      {"CMD_aerror", &Tchat::aerror},
+      {"CMD_hisdice", &Tchat::hisdice},
+      {"CMD_movehim", &Tchat::movehim},
+      {"CMD_sendback", &Tchat::sendback},
+      {"CMD_rollagain", &Tchat::rollagain},
+      {"CMD_nomoves", &Tchat::nomoves},
+      {"CMD_locations", &Tchat::locations},
+      {"CMD_passing", &Tchat::passing},
+      {"CMD_gotpenalty", &Tchat::gotpenalty},
+      {"CMD_gotpenalty1", &Tchat::gotpenalty1},
+      {"CMD_removepegs", &Tchat::removepegs},
+      {"CMD_morestats", &Tchat::morestats},
+      {"CMD_warning", &Tchat::warning},
+  }};
+  const wire::Split split = wire::splitCommand(entry.message);
+  if (split.command.empty()) return;
+  for (const Route& route : kRoutes) {
+    if (route.command != split.command) continue;
+    try {
+      (this->*route.handler)(split.rest);
+    } catch (const wire::ConversionError& error) {
+      showError(QString::fromLatin1(error.what()));
+    } catch (const net::SocketError& error) {
+      showError(QString::fromLatin1(error.what()));
+    }
+    return;
+  }
+}
+
+void Tchat::sendloginfo(std::string_view rest) {
+  wire::FieldReader fields(rest);
+  shared_.slot = fields.number();
+  shared_.loggedIn = true;
+  send(wire::message("CMD_logininfo", {shared_.slot, kVersionText, wire::toWire(shared_.loginName)},
+                     wire::Ending::Open));
+}
+
+void Tchat::havewrongversion(std::string_view rest) {
+  addlinetochat(wire::fromWire(rest) + QStringLiteral(" has a different version of the game then you."),
+                shared_.systemColour);
+}
+
+void Tchat::wrongversion(std::string_view) {
+  addlinetochat(QStringLiteral("You have a differnt version of the game then the host."),
+                shared_.systemColour);
+}
+
+void Tchat::gamefull(std::string_view) {
+  auto* box = new QMessageBox(QMessageBox::Information, windowTitle(), QStringLiteral("Game is full"),
+                              QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("fullBox"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  connect(box, &QMessageBox::finished, this, &QWidget::close);
+  box->open();
+}
+
+// Handlers of the game and people notices; their behaviour arrives with the board and the
+// player list.
+void Tchat::chatrecieved(std::string_view) {}
+void Tchat::newplayerinfo(std::string_view) {}
+void Tchat::playerdisconnected(std::string_view) {}
+void Tchat::startthegame(std::string_view) {}
+void Tchat::getnextplayer(std::string_view) {}
+void Tchat::winner(std::string_view) {}
+void Tchat::justwatching(std::string_view) {}
+void Tchat::aerror(std::string_view) {}
+void Tchat::hisdice(std::string_view) {}
+void Tchat::movehim(std::string_view) {}
+void Tchat::sendback(std::string_view) {}
+void Tchat::rollagain(std::string_view) {}
+void Tchat::nomoves(std::string_view) {}
+void Tchat::locations(std::string_view) {}
+void Tchat::passing(std::string_view) {}
+void Tchat::gotpenalty(std::string_view) {}
+void Tchat::gotpenalty1(std::string_view) {}
+void Tchat::removepegs(std::string_view) {}
+void Tchat::morestats(std::string_view) {}
+void Tchat::warning(std::string_view) {}

@@ -1,0 +1,119 @@
+// The main window's menu bar and pop-up menus.
+#include "app/tchat.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QAction* addItem(QMenu* menu, const QString& text, const char* name) {
+  QAction* item = menu->addAction(text);
+  item->setObjectName(QString::fromLatin1(name));
+  return item;
+}
+
+QAction* addCheckItem(QMenu* menu, const QString& text, const char* name, bool checked) {
+  QAction* item = addItem(menu, text, name);
+  item->setCheckable(true);
+  item->setChecked(checked);
+  return item;
+}
+
+QMenu* addMenu(QMenuBar* bar, const QString& title, const char* name) {
+  QMenu* menu = bar->addMenu(title);
+  menu->setObjectName(QString::fromLatin1(name));
+  return menu;
+}
+
+QMenu* addSubmenu(QMenu* parent, const QString& title, const char* name) {
+  QMenu* menu = parent->addMenu(title);
+  menu->setObjectName(QString::fromLatin1(name));
+  return menu;
+}
+
+// Radio items share one group so that exactly one carries the check mark.
+QActionGroup* radioGroup(QObject* parent, std::initializer_list<QAction*> items) {
+  auto* group = new QActionGroup(parent);
+  for (QAction* item : items) {
+    item->setCheckable(true);
+    group->addAction(item);
+  }
+  return group;
+}
+
+}  // namespace
+
+void Tchat::buildMenus() {
+  QMenuBar* bar = menuBar();
+
+  QMenu* file = addMenu(bar, QStringLiteral("File"), "File1");
+  StartGame1_ = addItem(file, QStringLiteral("Start Game"), "StartGame1");
+  StartGame1_->setEnabled(false);
+  file->addSeparator();
+  connect(addItem(file, QStringLiteral("Exit"), "Exit1"), &QAction::triggered, this, &Tchat::Exit1Click);
+
+  QMenu* options = addMenu(bar, QStringLiteral("Options"), "Options1");
+  addCheckItem(options, QStringLiteral("Play Sounds"), "PlaySounds1", true);
+  QMenu* turnSound = addSubmenu(options, QStringLiteral("Turn Sound"), "TurnSound1");
+  QAction* classic = addItem(turnSound, QStringLiteral("Classic"), "Classic1");
+  QAction* newSound = addItem(turnSound, QStringLiteral("New"), "New1");
+  radioGroup(turnSound, {classic, newSound});
+  classic->setChecked(true);
+  QMenu* botSpeed = addSubmenu(options, QStringLiteral("Bot Speed"), "BotSpeed1");
+  QAction* slow = addItem(botSpeed, QStringLiteral("Slow"), "Slow1");
+  QAction* normal = addItem(botSpeed, QStringLiteral("Normal"), "Normal1");
+  QAction* fast = addItem(botSpeed, QStringLiteral("Fast"), "Fast1");
+  slow->setData(1500);
+  normal->setData(1000);
+  fast->setData(500);
+  botSpeed_ = radioGroup(botSpeed, {slow, normal, fast});
+  normal->setChecked(true);
+  connect(botSpeed_, &QActionGroup::triggered, this, &Tchat::BotSpeedClick);
+  options->addSeparator();
+  addItem(options, QStringLiteral("Text Color"), "TextColor1");
+  addItem(options, QStringLiteral("Action Color"), "ActionColor1");
+  QMenu* textSize = addSubmenu(options, QStringLiteral("Text Size"), "TextSize1");
+  QAction* size8 = addItem(textSize, QStringLiteral("8"), "N81");
+  QAction* size10 = addItem(textSize, QStringLiteral("10"), "N101");
+  QAction* size12 = addItem(textSize, QStringLiteral("12"), "N121");
+  QAction* size14 = addItem(textSize, QStringLiteral("14"), "N141");
+  radioGroup(textSize, {size8, size10, size12, size14});
+  QAction* scrollOff = addCheckItem(options, QStringLiteral("Scroll Chat Off"), "ScrollChatOff1", false);
+  scrollOff->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+  addItem(options, QStringLiteral("Clear Main Chat"), "ClearMainChat1");
+  connect(addItem(options, QStringLiteral("Reset Screen Location"), "ResetScreenLocation1"),
+          &QAction::triggered, this, &Tchat::ResetScreenLocation1Click);
+  options->addSeparator();
+  addCheckItem(options, QStringLiteral("Just Watch"), "JustWatch1", false);
+
+  QMenu* view = addMenu(bar, QStringLiteral("View"), "View1");
+  addItem(view, QStringLiteral("View Tally"), "ViewTally1");
+  addItem(view, QStringLiteral("Spy List"), "SpyList1");
+  addItem(view, QStringLiteral("Phrase List"), "PrhaseList1");
+
+  QMenu* help = addMenu(bar, QStringLiteral("Help"), "Help1");
+  addItem(help, QStringLiteral("Content"), "Help2")->setShortcut(QKeySequence(Qt::Key_F1));
+  help->addSeparator();
+  addItem(help, QStringLiteral("About"), "About1");
+
+  popup_kick_ = new QMenu(this);
+  popup_kick_->setObjectName(QStringLiteral("popup_kick"));
+  addItem(popup_kick_, QStringLiteral("Remove From Game"), "RemoveFromGame1");
+  addItem(popup_kick_, QStringLiteral("Set to Just Watch"), "SettoJustWatch1");
+  addItem(popup_kick_, QStringLiteral("Unset Just Watch"), "UnsetJustWatch1");
+
+  popup_chat_ = new QMenu(this);
+  popup_chat_->setObjectName(QStringLiteral("popup_chat"));
+  addItem(popup_chat_, QStringLiteral("Copy"), "Copy1")->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+  addItem(popup_chat_, QStringLiteral("Clear Main Chat"), "ClearMainChat2");
+  popup_chat_->addSeparator();
+  addCheckItem(popup_chat_, QStringLiteral("Scroll Chat Off"), "ScrollChatOff2", false)
+      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+
+  popup_entry_ = new QMenu(this);
+  popup_entry_->setObjectName(QStringLiteral("popup_entry"));
+  addItem(popup_entry_, QStringLiteral("Paste"), "Paste1")->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
+}
+
+void Tchat::BotSpeedClick(QAction* item) { botDelay_ = item->data().toInt(); }

@@ -1,0 +1,132 @@
+#include "host/server/tserver.h"
+
+#include "net/socket_error.h"
+
+namespace {
+
+constexpr int kQueuePeriodMs = 10;
+// A connection that sends this much without ending its message is not one of ours.
+constexpr qsizetype kInputLimit = 64 * 1024;
+
+}  // namespace
+
+TServer::TServer(Options options, QObject* parent)
+    : QObject(parent),
+      socktimer_(kQueuePeriodMs, [this](const net::QueueEntry& entry) { socktimerTimer(entry); }),
+      random_(options.seed) {
+  setObjectName(QStringLiteral("Server"));
+  Sock1_.setObjectName(QStringLiteral("Sock1"));
+  Sock1_.setPort(options.port);
+  Sock1_.setInputLimit(kInputLimit);
+  connect(&Sock1_, &net::LineSocket::acceptPending, this, &TServer::Sock1Accept);
+
+  timer1_.setObjectName(QStringLiteral("timer1"));
+  computertimer_.setObjectName(QStringLiteral("computertimer"));
+  for (QTimer* timer : {&timer1_, &computertimer_}) {
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+  }
+  host::HostOptions hostOptions;
+  hostOptions.dedicated = options.dedicated;
+  host::Outbox& outbox = *this;
+  host::Scheduler& scheduler = *this;
+  core_ = std::make_unique<host::GameHost>(outbox, scheduler, random_, hostOptions);
+  connect(&timer1_, &QTimer::timeout, this, [this] { core_->timer1Timer(); });
+  connect(&computertimer_, &QTimer::timeout, this, [this] { core_->computertimerTimer(); });
+}
+
+TServer::~TServer() {
+  for (auto& connection : connections_) {
+    if (connection) connection->disconnect(this);
+  }
+}
+
+void TServer::startListening() { Sock1_.setListen(); }
+
+void TServer::setBotDelay(std::function<int()> botDelay) { core_->setBotDelay(std::move(botDelay)); }
+
+int TServer::connectionCount() const {
+  int count = 0;
+  for (const auto& connection : connections_) count += connection ? 1 : 0;
+  return count;
+}
+
+void TServer::Sock1Accept() {
+  while ((pending_ = Sock1_.accept(this))) {
+    const QString peer = pending_->hostName();
+    const int slot = core_->Sock1Accept();
+    // The core always speaks to a new connection; bind it even if it did not.
+    if (pending_) bind(slot);
+    if (slot >= 1 && slot < kSlots) emit slotAccepted(slot, peer);
+  }
+}
+
+void TServer::bind(int slot) {
+  net::LineSocket* connection = pending_;
+  pending_ = nullptr;
+  if (slot < 1 || slot > kSlots || !connection) return;
+  if (connections_[slot]) release(slot);
+  connections_[slot] = connection;
+  connection->setTag(slot);
+  connect(connection, &net::LineSocket::messageRead, this,
+          [this, slot](const QByteArray& message) { socktimer_.append(slot, message.toStdString()); });
+  connect(connection, &net::LineSocket::peerClosed, this, [this, slot, connection] {
+    if (connections_[slot] == connection) core_->tempsockDisconnect(slot);
+  });
+  connect(connection, &net::LineSocket::info, this,
+          [this, slot, connection](int, const QString& text) {
+            if (connections_[slot] != connection) return;
+            const bool closed = text == QLatin1String(net::kSocketClosed);
+            if (closed) release(slot);
+            core_->tempsockInfo(slot, text.toStdString());
+            if (closed) emit slotClosed(slot);
+          });
+}
+
+void TServer::release(int slot) {
+  net::LineSocket* connection = connections_[slot];
+  connections_[slot] = nullptr;
+  if (!connection) return;
+  connection->disconnect(this);
+  connection->deleteLater();
+}
+
+void TServer::socktimerTimer(const net::QueueEntry& entry) {
+  core_->socktimerTimer(entry.origin, entry.message);
+  emit requestHandled(entry.origin, QByteArray::fromStdString(entry.message));
+}
+
+void TServer::send(int slot, std::string_view message) {
+  if (slot < 1 || slot > kSlots) return;
+  if (!connections_[slot] && pending_) bind(slot);
+  net::LineSocket* connection = connections_[slot];
+  if (!connection) return;
+  try {
+    connection->send(message);
+  } catch (const net::SocketError&) {
+    // The connection is going; its close event does the clean-up.
+  }
+}
+
+void TServer::close(int slot) {
+  if (slot < 1 || slot > kSlots) return;
+  if (!connections_[slot] && pending_) bind(slot);
+  net::LineSocket* connection = connections_[slot];
+  if (!connection) return;
+  release(slot);
+  connection->close();
+  emit slotClosed(slot);
+}
+
+QTimer& TServer::timerFor(host::TimerId timer) {
+  return timer == host::TimerId::Turn ? timer1_ : computertimer_;
+}
+
+void TServer::arm(host::TimerId timer, int intervalMs) {
+  QTimer& qtimer = timerFor(timer);
+  // A running countdown with the same interval keeps running.
+  if (qtimer.isActive() && qtimer.interval() == intervalMs) return;
+  qtimer.start(intervalMs);
+}
+
+void TServer::stop(host::TimerId timer) { timerFor(timer).stop(); }

@@ -1,0 +1,75 @@
+#pragma once
+// The game host's window object: binds the listener, the accepted connections, the receive
+// queue and the two game timers to the rules core.
+
+#include "host/game_host.h"
+#include "host/host_ports.h"
+#include "host/random_generator.h"
+#include "net/line_socket.h"
+#include "net/receive_queue.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class TServer : public QObject, private host::Outbox, private host::Scheduler {
+  Q_OBJECT
+
+ public:
+  struct Options {
+    quint16 port = 7772;
+    // No hosting window: slot 1 is just the first connection.
+    bool dedicated = false;
+    std::uint32_t seed = host::RandomGenerator::timeOfDaySeed();
+  };
+
+  explicit TServer(Options options, QObject* parent = nullptr);
+  TServer() : TServer(Options{}) {}
+  ~TServer() override;
+
+  // Starts listening on all local interfaces. Throws net::SocketError.
+  void startListening();
+  bool listening() const { return Sock1_.listening(); }
+  quint16 port() const { return Sock1_.port(); }
+  // Where the bot delay comes from: the hosting window's Bot Speed.
+  void setBotDelay(std::function<int()> botDelay);
+
+  const host::GameHost& core() const { return *core_; }
+  int connectionCount() const;
+
+ signals:
+  // After each handled request: the slot it came on and the message.
+  void requestHandled(int slot, const QByteArray& message);
+  void slotAccepted(int slot, const QString& peer);
+  void slotClosed(int slot);
+
+ private:
+  static constexpr int kSlots = 10;
+
+  void Sock1Accept();
+  void socktimerTimer(const net::QueueEntry& entry);
+  void bind(int slot);
+  void release(int slot);
+
+  // host::Outbox
+  void send(int slot, std::string_view message) override;
+  void close(int slot) override;
+  // host::Scheduler
+  void arm(host::TimerId timer, int intervalMs) override;
+  void stop(host::TimerId timer) override;
+  QTimer& timerFor(host::TimerId timer);
+
+  net::LineSocket Sock1_;
+  net::ReceiveQueue socktimer_;
+  QTimer timer1_;
+  QTimer computertimer_;
+  host::RandomGenerator random_;
+  std::unique_ptr<host::GameHost> core_;
+  std::array<QPointer<net::LineSocket>, kSlots + 1> connections_{};
+  QPointer<net::LineSocket> pending_;
+};

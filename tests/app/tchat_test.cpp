@@ -1,0 +1,182 @@
+// The main window's start-up roles and its dispatcher, over real loopback connections.
+#include "app/app_windows.h"
+#include "app/tchat.h"
+#include "chat/chat_pane.h"
+#include "dialogs/tdownload.h"
+#include "host/server/tserver.h"
+#include "net/line_socket.h"
+
+#include <QAction>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QStringList chatLines(const Tchat& chat) {
+  return chat.mainchat()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QMessageBox* visibleBox(const Tchat& chat, const char* name) {
+  auto* box = chat.findChild<QMessageBox*>(QString::fromLatin1(name));
+  return box && box->isVisible() ? box : nullptr;
+}
+
+// A stand-in game host: a listener on a port the system picks and the one connection it takes.
+struct FakeHost {
+  net::LineSocket listener;
+  net::LineSocket* peer = nullptr;
+  QList<QByteArray> received;
+  FakeHost() {
+    listener.setPort(0);
+    listener.setListen();
+    QObject::connect(&listener, &net::LineSocket::acceptPending, [this] {
+      peer = listener.accept(&listener);
+      QObject::connect(peer, &net::LineSocket::messageRead,
+                       [this](const QByteArray& m) { received.append(m); });
+    });
+  }
+  bool waitForPeer() { return QTest::qWaitFor([this] { return peer != nullptr; }, 5000); }
+};
+
+quint16 unusedPort() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  return probe.serverPort();
+}
+
+TEST(Tchat, HostingCopyListensAndItsOwnWindowIsSlotOne) {
+  AppWindows windows({"Ann", "10.0.0.5", "true"}, 0);
+  Tchat& chat = windows.chat();
+  chat.show();
+  ASSERT_TRUE(windows.server().listening());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return chat.shared().loggedIn; }, 5000));
+  EXPECT_EQ(chat.shared().slot, 1);
+  EXPECT_TRUE(chat.shared().isHost);
+  EXPECT_EQ(chat.sock().hostName(), "127.0.0.1");  // the address parameter is not used
+  EXPECT_TRUE(chat.findChild<QAction*>("StartGame1")->isEnabled());
+  EXPECT_EQ(chatLines(chat).first(), "Loading Multi-player Game.. Please Wait.");
+  EXPECT_EQ(chat.windowTitle(), "Rellodan");
+  EXPECT_EQ(chat.frameGeometry(), QRect(3, 3, 771, 562));
+  // The lobby connection was attempted; nobody listening there does not matter.
+  EXPECT_EQ(chat.Sock11().port(), 9001);
+}
+
+TEST(Tchat, SoloGameHostsAsYouAndShowsTheDownloadWindow) {
+  AppWindows windows({}, 0);
+  Tchat& chat = windows.chat();
+  chat.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return chat.shared().loggedIn; }, 5000));
+  EXPECT_EQ(chat.shared().slot, 1);
+  EXPECT_EQ(chat.shared().userName, "You");
+  EXPECT_EQ(chatLines(chat).first(), "Loading Solo Game..Please wait.");
+  EXPECT_TRUE(windows.download().isVisible());
+}
+
+TEST(Tchat, OneOrTwoParametersLeaveTheWindowIdle) {
+  for (const QStringList& params : {QStringList{"Ann"}, QStringList{"Ann", "127.0.0.1"}}) {
+    AppWindows windows(params, 0);
+    windows.chat().show();
+    QTest::qWait(50);
+    EXPECT_FALSE(windows.server().listening());
+    EXPECT_EQ(chatLines(windows.chat()), QStringList{"Loading Multi-player Game.. Please Wait."});
+    EXPECT_FALSE(windows.chat().findChild<QAction*>("StartGame1")->isEnabled());
+  }
+}
+
+TEST(Tchat, JoinerAnswersTheLoginAndDispatchesOnlyWellFormedCommands) {
+  FakeHost host;
+  AppWindows windows({"Bob", "127.0.0.1", "TRUE", "ignored"}, host.listener.port());
+  Tchat& chat = windows.chat();
+  chat.show();
+  ASSERT_TRUE(host.waitForPeer());
+  EXPECT_FALSE(windows.server().listening());
+  EXPECT_FALSE(chat.findChild<QAction*>("StartGame1")->isEnabled());
+
+  host.peer->send("CMD_sendlogininfo+3");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !host.received.isEmpty(); }, 5000));
+  EXPECT_EQ(host.received.first(), "CMD_logininfo+3+1.0.10+Bob");
+  EXPECT_EQ(chat.shared().slot, 3);
+
+  // Wrong case, no "+", an empty message: all ignored. A free text keeps its "+".
+  host.peer->send("cmd_wrongversion+");
+  host.peer->send("CMD_wrongversion");
+  host.peer->send("");
+  host.peer->send("CMD_havewrongversion+Zed+Ann");
+  host.peer->send("CMD_wrongversion+");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return chatLines(chat).size() == 3; }, 5000));
+  EXPECT_EQ(chatLines(chat), (QStringList{"Loading Multi-player Game.. Please Wait.",
+                                          "Zed+Ann has a different version of the game then you.",
+                                          "You have a differnt version of the game then the host."}));
+
+  // A number that does not convert stops that handler with a message; the next one still runs.
+  host.peer->send("CMD_sendlogininfo+abc");
+  host.peer->send("CMD_wrongversion+");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return chatLines(chat).size() == 4; }, 5000));
+  QMessageBox* box = visibleBox(chat, "errorBox");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(), "'abc' is not a valid integer value");
+  EXPECT_EQ(chat.shared().slot, 3);
+
+  // The host closing the connection closes the window.
+  host.peer->close();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !chat.isVisible(); }, 5000));
+}
+
+TEST(Tchat, GameIsFullClosesTheWindowOnceDismissed) {
+  FakeHost host;
+  AppWindows windows({"Bob", "127.0.0.1", "x"}, host.listener.port());
+  windows.chat().show();
+  ASSERT_TRUE(host.waitForPeer());
+  host.peer->send("CMD_full+");
+  QMessageBox* box = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (box = visibleBox(windows.chat(), "fullBox")); }, 5000));
+  EXPECT_EQ(box->text(), "Game is full");
+  EXPECT_TRUE(windows.chat().isVisible());
+  box->accept();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !windows.chat().isVisible(); }, 5000));
+}
+
+TEST(Tchat, RefusedConnectLeavesTheWindowOpenWithItsLoadingLine) {
+  AppWindows windows({"Bob", "127.0.0.1", "x"}, unusedPort());
+  QSignalSpy info(&windows.chat().sock(), &net::LineSocket::info);
+  windows.chat().show();
+  ASSERT_TRUE(info.wait(5000));
+  EXPECT_EQ(info.first().at(1).toString(), "Error #10061 (WSAECONNREFUSED)");
+  QTest::qWait(50);
+  EXPECT_TRUE(windows.chat().isVisible());
+  EXPECT_EQ(chatLines(windows.chat()), QStringList{"Loading Multi-player Game.. Please Wait."});
+}
+
+TEST(Tchat, PortInUseAndUnknownHostAreReported) {
+  QTcpServer occupant;
+  ASSERT_TRUE(occupant.listen(QHostAddress::AnyIPv4, 0));
+  AppWindows hosting({"Ann", "x", "true"}, occupant.serverPort());
+  hosting.chat().show();
+  QMessageBox* box = visibleBox(hosting.chat(), "errorBox");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(), "Listen - Error Binding Socket");
+  EXPECT_FALSE(hosting.chat().findChild<QAction*>("StartGame1")->isEnabled());
+  EXPECT_FALSE(hosting.chat().sock().connected());
+
+  AppWindows joining({"Bob", "no-such-host.invalid", "x"}, 0);
+  joining.chat().show();
+  box = visibleBox(joining.chat(), "errorBox");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(), "Host Lookup - Could Not Find Host Entry");
+}
+
+TEST(Tchat, ResetScreenLocationRestoresTheHomeGeometry) {
+  AppWindows windows({"Ann"}, 0);
+  Tchat& chat = windows.chat();
+  chat.show();
+  chat.setGeometry(100, 120, 900, 640);
+  chat.findChild<QAction*>("ResetScreenLocation1")->trigger();
+  EXPECT_EQ(chat.frameGeometry(), QRect(3, 3, 771, 562));
+}
+
+}  // namespace

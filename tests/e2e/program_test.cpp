@@ -1,0 +1,148 @@
+// Starts the real program and talks to it over loopback on the game port.
+#include "net/line_socket.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr quint16 kGamePort = 7772;
+
+// One copy of the program, with a runtime folder of its own unless it shares one on purpose.
+class Program {
+ public:
+  explicit Program(const QStringList& params, const QString& runtime = {}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.isEmpty() ? runtime_.path() : runtime);
+    process_.setProcessEnvironment(env);
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start(QStringLiteral(RELLODAN_BIN), params);
+    EXPECT_TRUE(process_.waitForStarted(10000));
+  }
+  ~Program() {
+    if (process_.state() != QProcess::NotRunning) {
+      process_.kill();
+      process_.waitForFinished(5000);
+    }
+  }
+  QString runtime() const { return runtime_.path(); }
+  bool running() const { return process_.state() == QProcess::Running; }
+  bool waitForExit(int ms) { return process_.waitForFinished(ms); }
+  int exitCode() const { return process_.exitCode(); }
+
+ private:
+  QTemporaryDir runtime_;
+  QProcess process_;
+};
+
+// Every message a socket receives, from the moment it is watched.
+class Inbox {
+ public:
+  explicit Inbox(net::LineSocket& socket) {
+    QObject::connect(&socket, &net::LineSocket::messageRead,
+                     [this](const QByteArray& message) { messages_.append(message); });
+  }
+  // Waits until `count` messages have arrived and hands them over.
+  QList<QByteArray> take(int count) {
+    static_cast<void>(QTest::qWaitFor([&] { return messages_.size() >= count; }, 10000));
+    QList<QByteArray> taken = messages_.mid(0, count);
+    messages_.remove(0, taken.size());
+    return taken;
+  }
+
+ private:
+  QList<QByteArray> messages_;
+};
+
+// A client of the program's game host, connected once the program listens.
+struct Client {
+  std::unique_ptr<net::LineSocket> socket = std::make_unique<net::LineSocket>();
+  Inbox inbox{*socket};
+};
+
+std::unique_ptr<Client> connectWhenListening() {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    auto client = std::make_unique<Client>();
+    bool failed = false;
+    net::LineSocket& socket = *client->socket;
+    socket.setHostName(QStringLiteral("127.0.0.1"));
+    socket.setPort(kGamePort);
+    QObject::connect(&socket, &net::LineSocket::info, [&failed](int code, const QString&) {
+      if (code != 0) failed = true;
+    });
+    socket.open();
+    static_cast<void>(QTest::qWaitFor([&] { return socket.connected() || failed; }, 5000));
+    if (socket.connected()) return client;
+    QTest::qWait(100);
+  }
+  ADD_FAILURE() << "the program never listened on the game port";
+  return std::make_unique<Client>();
+}
+
+
+TEST(Program, SoloGameHostsOnTheGamePortWithItsOwnWindowAsSlotOne) {
+  Program solo({});
+  auto client = connectWhenListening();
+  const QList<QByteArray> login = client->inbox.take(1);
+  ASSERT_EQ(login.size(), 1);
+  // The window connected first, so this client is the second connection.
+  EXPECT_EQ(login.first(), "CMD_sendlogininfo+2");
+  client->socket->send("CMD_logininfo+2+1.0.10+Probe");
+  const QList<QByteArray> roll = client->inbox.take(2);
+  ASSERT_GE(roll.size(), 2);
+  EXPECT_EQ(roll.at(0), "CMD_newplayerinfo+2+Probe");
+  EXPECT_EQ(roll.at(1), "CMD_existingplayers+1+You");
+  EXPECT_TRUE(solo.running());
+}
+
+TEST(Program, TwoParametersLeaveTheWindowIdle) {
+  Program idle({QStringLiteral("Ann"), QStringLiteral("127.0.0.1")});
+  QTest::qWait(1500);
+  EXPECT_TRUE(idle.running());
+  QTcpSocket probe;
+  probe.connectToHost(QHostAddress::LocalHost, kGamePort);
+  EXPECT_FALSE(probe.waitForConnected(500));
+}
+
+TEST(Program, SecondStartHandsOverToTheFirstAndEnds) {
+  Program first({QStringLiteral("Ann"), QStringLiteral("127.0.0.1")});
+  QTest::qWait(1000);
+  ASSERT_TRUE(first.running());
+  Program second({}, first.runtime());
+  ASSERT_TRUE(second.waitForExit(10000));
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_TRUE(first.running());
+  // The second copy never hosted: nothing listens on the game port.
+  QTcpSocket probe;
+  probe.connectToHost(QHostAddress::LocalHost, kGamePort);
+  EXPECT_FALSE(probe.waitForConnected(500));
+}
+
+TEST(Program, JoinerAnswersTheLoginAndEndsWhenTheHostCloses) {
+  net::LineSocket host;
+  host.setPort(kGamePort);
+  host.setListen();
+  net::LineSocket* joined = nullptr;
+  QObject::connect(&host, &net::LineSocket::acceptPending, [&] { joined = host.accept(&host); });
+
+  Program joiner({QStringLiteral("Bob"), QStringLiteral("127.0.0.1"), QStringLiteral("TRUE")});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return joined != nullptr; }, 10000));
+  Inbox inbox(*joined);
+  joined->send("CMD_sendlogininfo+3");
+  const QList<QByteArray> answer = inbox.take(1);
+  ASSERT_EQ(answer.size(), 1);
+  EXPECT_EQ(answer.first(), "CMD_logininfo+3+1.0.10+Bob");
+
+  joined->close();
+  ASSERT_TRUE(joiner.waitForExit(10000));
+  EXPECT_EQ(joiner.exitCode(), 0);
+}
+
+}  // namespace
