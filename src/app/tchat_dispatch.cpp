@@ -90,26 +90,3 @@ void Tchat::gamefull(std::string_view) {
   connect(box, &QMessageBox::finished, this, &QWidget::close);
   box->open();
 }
-
-// Handlers of the game and people notices; their behaviour arrives with the board and the
-// player list.
-void Tchat::chatrecieved(std::string_view) {}
-void Tchat::newplayerinfo(std::string_view) {}
-void Tchat::playerdisconnected(std::string_view) {}
-void Tchat::startthegame(std::string_view) {}
-void Tchat::getnextplayer(std::string_view) {}
-void Tchat::winner(std::string_view) {}
-void Tchat::justwatching(std::string_view) {}
-void Tchat::aerror(std::string_view) {}
-void Tchat::hisdice(std::string_view) {}
-void Tchat::movehim(std::string_view) {}
-void Tchat::sendback(std::string_view) {}
-void Tchat::rollagain(std::string_view) {}
-void Tchat::nomoves(std::string_view) {}
-void Tchat::locations(std::string_view) {}
-void Tchat::passing(std::string_view) {}
-void Tchat::gotpenalty(std::string_view) {}
-void Tchat::gotpenalty1(std::string_view) {}
-void Tchat::removepegs(std::string_view) {}
-void Tchat::morestats(std::string_view) {}
-void Tchat::warning(std::string_view) {}
