@@ -1,5 +1,8 @@
 #include "host/bot_choices.h"
 
+#include <array>
+#include <cstdint>
+
 #include "host/board_rules.h"
 #include "host/move_options.h"
 
@@ -7,16 +10,28 @@ namespace host {
 
 namespace {
 
-bool allowed(const GameState& game, int seat, int pawn, int value) {
-  return value != 0 && oktomove(game, seat, pawn, value) > 0;
-}
+// The value of each option in the bot's order, read once per choice.
+struct HeldValues {
+  explicit HeldValues(const MoveValues& values) {
+    for (std::size_t i = 0; i < kOptionOrder.size(); ++i) {
+      value[i] = optionValue(values, kOptionOrder[i]);
+      if (value[i] != 0) held |= std::uint32_t{1} << value[i];  // values are at most 20
+    }
+  }
+  bool holds(int v) const { return v > 0 && v < 32 && (held >> v & 1u) != 0; }
+  std::array<int, kOptionCount> value{};
+  std::uint32_t held = 0;
+};
 
 // The first option in the bot's order whose value passes the test and moves the pawn.
 template <typename Test>
-std::optional<BotMove> firstOption(const GameState& game, int seat, int pawn, Test test) {
-  for (int option : kOptionOrder) {
-    const int value = optionValue(game.values, option);
-    if (test(value) && allowed(game, seat, pawn, value)) return BotMove{option, pawn};
+std::optional<BotMove> firstOption(const GameState& game, const HeldValues& held, int seat,
+                                   int pawn, Test test) {
+  for (std::size_t i = 0; i < kOptionOrder.size(); ++i) {
+    const int value = held.value[i];
+    if (value != 0 && test(value) && oktomove(game, seat, pawn, value) > 0) {
+      return BotMove{kOptionOrder[i], pawn};
+    }
   }
   return std::nullopt;
 }
@@ -36,7 +51,7 @@ std::optional<BotMove> enterHighestPawn(const GameState& game, int seat) {
   if (pawn == 0) return std::nullopt;
   for (int option : {1, 2, 3, 6, 7}) {
     if (optionValue(game.values, option) == kEntryValue &&
-        allowed(game, seat, pawn, kEntryValue)) {
+        oktomove(game, seat, pawn, kEntryValue) > 0) {
       return BotMove{option, pawn};
     }
   }
@@ -51,6 +66,7 @@ std::optional<BotMove> checkforcomputerstart(const GameState& game, int seat) {
 }
 
 std::optional<BotMove> checkforcomputersend(const GameState& game, int seat) {
+  const HeldValues held(game.values);
   for (int pawn = 1; pawn <= kPawnCount; ++pawn) {
     const int from = game.pawns.position(seat, pawn);
     for (int other = 1; other <= kSeatCount; ++other) {
@@ -58,8 +74,8 @@ std::optional<BotMove> checkforcomputersend(const GameState& game, int seat) {
       for (int target = 1; target <= kPawnCount; ++target) {
         // Plain square numbers, no wrap-around: only what lies ahead by number is aimed at.
         const int distance = game.pawns.position(other, target) - from;
-        if (distance <= 0) continue;
-        if (auto move = firstOption(game, seat, pawn, [&](int v) { return v == distance; })) {
+        if (!held.holds(distance)) continue;
+        if (auto move = firstOption(game, held, seat, pawn, [&](int v) { return v == distance; })) {
           return move;
         }
       }
@@ -69,18 +85,22 @@ std::optional<BotMove> checkforcomputersend(const GameState& game, int seat) {
 }
 
 std::optional<BotMove> checkforcomputerhome(const GameState& game, int seat) {
+  const HeldValues held(game.values);
   for (int pawn = 1; pawn <= kPawnCount; ++pawn) {
     if (!outOnTheBoard(game, seat, pawn)) continue;
     const int toGoal = kStepsToGoal - stepsFromEntry(seat, game.pawns.position(seat, pawn));
-    if (auto move = firstOption(game, seat, pawn, [&](int v) { return v == toGoal; })) return move;
+    if (auto move = firstOption(game, held, seat, pawn, [&](int v) { return v == toGoal; })) {
+      return move;
+    }
   }
   return std::nullopt;
 }
 
 std::optional<BotMove> checkforcomputermove(const GameState& game, int seat) {
+  const HeldValues held(game.values);
   for (int pawn = 1; pawn <= kPawnCount; ++pawn) {
     if (!outOnTheBoard(game, seat, pawn)) continue;
-    if (auto move = firstOption(game, seat, pawn, [](int) { return true; })) return move;
+    if (auto move = firstOption(game, held, seat, pawn, [](int) { return true; })) return move;
   }
   return std::nullopt;
 }
