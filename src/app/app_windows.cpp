@@ -8,14 +8,14 @@
 #include "host/server/tserver.h"
 #include "tally/ttallylist.h"
 
-AppWindows::AppWindows(const QStringList& params, quint16 port)
+AppWindows::AppWindows(const QStringList& params, quint16 port, double timeScale)
     : chat_(std::make_unique<Tchat>(params, port)),
       tallylist_(std::make_unique<Ttallylist>(chat_.get())),
       about_(std::make_unique<Tabout>(chat_.get())),
       download_(std::make_unique<Tdownload>(chat_.get())),
       gamestart_(std::make_unique<Tgamestart>(chat_.get())),
       help_(std::make_unique<Thelp>(chat_.get())),
-      server_(std::make_unique<TServer>(TServer::Options{.port = port})) {
+      server_(std::make_unique<TServer>(TServer::Options{.port = port, .timeScale = timeScale})) {
   chat_->setGameHost(server_.get());
   chat_->setDownloadWindow(download_.get());
   server_->setBotDelay([chat = chat_.get()] { return chat->botDelay(); });

@@ -16,8 +16,9 @@ class TServer;
 
 class AppWindows {
  public:
-  // `port` is the game port the host listens on and the main window connects to.
-  explicit AppWindows(const QStringList& params, quint16 port = 7772);
+  // `port` is the game port the host listens on and the main window connects to; `timeScale`
+  // scales the host's turn and bot timers (tests play whole games quickly).
+  explicit AppWindows(const QStringList& params, quint16 port = 7772, double timeScale = 1.0);
   ~AppWindows();
 
   Tchat& chat() const { return *chat_; }

@@ -13,6 +13,7 @@ constexpr qsizetype kInputLimit = 64 * 1024;
 TServer::TServer(Options options, QObject* parent)
     : QObject(parent),
       socktimer_(kQueuePeriodMs, [this](const net::QueueEntry& entry) { socktimerTimer(entry); }),
+      timeScale_(options.timeScale),
       random_(options.seed) {
   setObjectName(QStringLiteral("Server"));
   Sock1_.setObjectName(QStringLiteral("Sock1"));
@@ -124,6 +125,7 @@ QTimer& TServer::timerFor(host::TimerId timer) {
 
 void TServer::arm(host::TimerId timer, int intervalMs) {
   QTimer& qtimer = timerFor(timer);
+  intervalMs = static_cast<int>(intervalMs * timeScale_);
   // A running countdown with the same interval keeps running.
   if (qtimer.isActive() && qtimer.interval() == intervalMs) return;
   qtimer.start(intervalMs);

@@ -26,6 +26,8 @@ class TServer : public QObject, private host::Outbox, private host::Scheduler {
     // No hosting window: slot 1 is just the first connection.
     bool dedicated = false;
     std::uint32_t seed = host::RandomGenerator::timeOfDaySeed();
+    // Scales the turn and bot timers; tests play whole games at a fraction of real time.
+    double timeScale = 1.0;
   };
 
   explicit TServer(Options options, QObject* parent = nullptr);
@@ -68,6 +70,7 @@ class TServer : public QObject, private host::Outbox, private host::Scheduler {
   net::ReceiveQueue socktimer_;
   QTimer timer1_;
   QTimer computertimer_;
+  double timeScale_;
   host::RandomGenerator random_;
   std::unique_ptr<host::GameHost> core_;
   std::array<QPointer<net::LineSocket>, kSlots + 1> connections_{};
