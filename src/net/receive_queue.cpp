@@ -16,6 +16,10 @@ void ReceiveQueue::append(int origin, std::string message) {
   if (!timer_.isActive()) timer_.start(0);
 }
 
+void ReceiveQueue::discard(int origin) {
+  std::erase_if(entries_, [origin](const QueueEntry& entry) { return entry.origin == origin; });
+}
+
 void ReceiveQueue::tick() {
   // A handler that opens a nested event loop (a message box) must not see the next message
   // before it has finished with its own.

@@ -26,6 +26,8 @@ class ReceiveQueue : public QObject {
   ReceiveQueue(int periodMs, Handler handler, QObject* parent = nullptr);
 
   void append(int origin, std::string message);
+  // Forgets the waiting messages of one origin (a connection that has closed).
+  void discard(int origin);
   std::size_t size() const { return entries_.size(); }
   bool ticking() const { return timer_.isActive(); }
 

@@ -220,6 +220,16 @@ TEST(ReceiveQueue, HandsOnOneMessagePerTickInOrderAndSleepsWhenEmpty) {
   EXPECT_EQ(handled[2].size(), 2 + 4096u);  // cut to its first 4096 characters
   EXPECT_EQ(waitingWhenHandled, (std::vector<std::size_t>{2, 1, 0}));
   EXPECT_FALSE(queue.ticking());
+
+  // A departed connection's waiting messages are dropped; the others keep their order.
+  handled.clear();
+  queue.append(4, "gone");
+  queue.append(5, "kept");
+  queue.append(4, "gone too");
+  queue.discard(4);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return handled.size() == 1; }, 5000));
+  QTest::qWait(20);
+  EXPECT_EQ(handled, (std::vector<std::string>{"5:kept"}));
 }
 
 }  // namespace

@@ -88,6 +88,8 @@ void TServer::release(int slot) {
   net::LineSocket* connection = connections_[slot];
   connections_[slot] = nullptr;
   if (!connection) return;
+  // What a departed connection still had waiting must not be taken for the next user of its slot.
+  socktimer_.discard(slot);
   connection->disconnect(this);
   connection->deleteLater();
 }
