@@ -46,6 +46,10 @@ void TServer::startListening() { Sock1_.setListen(); }
 
 void TServer::setBotDelay(std::function<int()> botDelay) { core_->setBotDelay(std::move(botDelay)); }
 
+void TServer::setMonitor(std::function<void(std::string_view)> monitor) {
+  core_->setMonitor(std::move(monitor));
+}
+
 int TServer::connectionCount() const {
   int count = 0;
   for (const auto& connection : connections_) count += connection ? 1 : 0;

@@ -1,0 +1,45 @@
+#include "host_log.h"
+
+#include "host/server/tserver.h"
+#include "net/wire_codec.h"
+#include "net/wire_text.h"
+
+#include <cstdio>
+
+namespace {
+
+void printLine(const QString& line) {
+  std::printf("%s\n", line.toUtf8().constData());
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+QString noticeLogLine(std::string_view notice) {
+  const wire::Split split = wire::splitCommand(notice);
+  wire::FieldReader fields(split.rest);
+  if (split.command == "CMD_newplayerinfo") {
+    const std::string_view slot = fields.text();
+    return QStringLiteral("login: slot %1 %2")
+        .arg(wire::fromWire(slot), wire::fromWire(fields.freeText()));
+  }
+  if (split.command == "CMD_startgame") {
+    return QStringLiteral("game started by %1").arg(wire::fromWire(fields.text()));
+  }
+  if (split.command == "CMD_winner") {
+    return QStringLiteral("winner: %1").arg(wire::fromWire(fields.text()));
+  }
+  return {};
+}
+
+void logHostEvents(TServer& server) {
+  QObject::connect(&server, &TServer::slotAccepted, [](int slot, const QString& peer) {
+    printLine(QStringLiteral("connection: slot %1 from %2").arg(slot).arg(peer));
+  });
+  QObject::connect(&server, &TServer::slotClosed,
+                   [](int slot) { printLine(QStringLiteral("closed: slot %1").arg(slot)); });
+  server.setMonitor([](std::string_view notice) {
+    const QString line = noticeLogLine(notice);
+    if (!line.isEmpty()) printLine(line);
+  });
+}

@@ -1,0 +1,13 @@
+#pragma once
+// One line on standard output per connection, login, departure, game start and winner.
+
+#include <QString>
+
+#include <string_view>
+
+class TServer;
+
+void logHostEvents(TServer& server);
+
+// The log line for a notice sent to all, or an empty text for notices not logged.
+QString noticeLogLine(std::string_view notice);
