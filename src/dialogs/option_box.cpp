@@ -1,0 +1,13 @@
+#include "dialogs/option_box.h"
+
+#include "window/art/art.h"
+
+OptionBox::OptionBox(const QString& name, QWidget* parent) : ImageButton(parent) {
+  setObjectName(name);
+  setPicture([this](qreal dpr) { return art::tickBox(tag_ == 1, dpr); });
+}
+
+void OptionBox::setTag(int value) {
+  tag_ = value == 1 ? 1 : 0;
+  update();
+}

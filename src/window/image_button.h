@@ -1,0 +1,27 @@
+// A picture that acts as a button: the START GAME and PASS buttons, the OK of the error panel,
+// the option boxes of the game options dialog. The picture is drawn at the screen's pixel ratio.
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+#include <functional>
+
+class ImageButton : public QAbstractButton {
+  Q_OBJECT
+
+ public:
+  // Gives the picture for a device pixel ratio (the art functions fit directly).
+  using Picture = std::function<QPixmap(qreal dpr)>;
+
+  explicit ImageButton(QWidget* parent = nullptr);
+
+  void setPicture(Picture picture);
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Picture picture_;
+};
