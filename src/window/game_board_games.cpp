@@ -1,0 +1,94 @@
+// Notices about whole games: the start, the Team Game report, a seat dropped, the winner.
+#include "tally/tally_hook.h"
+#include "window/board_geometry.h"
+#include "net/wire_text.h"
+#include "window/game_board_change.h"
+
+namespace play {
+
+namespace {
+
+constexpr int kTeamA = 5;
+constexpr int kTeamB = 6;
+
+}  // namespace
+
+void GameBoard::startthegame(std::string_view rest) {
+  notice(rest, [&](NoticeFields& fields) {
+    view_.startButton = false;
+    state_.mayMove = false;
+    view_.error.visible = false;
+    clearall();
+    const QString starter = wire::fromWire(fields.text());
+    readHouseRules(fields);
+    const std::string_view seat3 = fields.text();
+    const std::string_view seat4 = fields.text();
+    setTeamGame(fields.flag());
+    const std::string_view limit = fields.text();
+    view_.rules.limit = limit.empty() || limit == "0"
+                            ? QStringLiteral("Block Limit: None")
+                            : QStringLiteral("Block Limit: ") + wire::fromWire(limit);
+    setplayer(3, seat3);
+    setplayer(4, seat4);
+    if (chatLine_) chatLine_(starter + QStringLiteral(" has started a game."));
+    giveWaitingSeatsTheirBots(2);
+  });
+}
+
+void GameBoard::morestats(std::string_view rest) {
+  notice(rest, [&](NoticeFields& fields) { setTeamGame(fields.flag()); });
+}
+
+void GameBoard::removepegs(std::string_view rest) {
+  notice(rest, [&](NoticeFields& fields) {
+    // Only seats 3 and 4 can leave a game.
+    const int seat = fields.numberIn(3, 4);
+    view_.seat(seat).progressWidth = 0;
+    view_.seat(seat).notPlaying = true;
+    for (int pawn = 1; pawn <= kPawns; ++pawn) {
+      state_.position(seat, pawn) = 0;
+      view_.pawn(seat, pawn) = {geometry::startSpot(seat, pawn), false};
+    }
+  });
+}
+
+void GameBoard::winner(std::string_view rest) {
+  notice(rest, [&](NoticeFields& fields) {
+    view_.error.visible = false;
+    const int code = fields.numberIn(1, kTeamB);
+    const QString name = code == kTeamA   ? QStringLiteral("Team A")
+                         : code == kTeamB ? QStringLiteral("Team B")
+                                          : caption(code);
+    playsounds(QStringLiteral("winner"));
+    const QString text = code == state_.ownSlot ? QStringLiteral("You have Won the Game!")
+                                                : name + QStringLiteral(" has Won the Game!");
+    view_.log = text;
+    if (chatLine_) chatLine_(text);
+    const auto crown = [this](int seat) {
+      view_.seat(seat).winner = true;
+      view_.seat(seat).progressWidth = geometry::kProgressFullWidth;
+    };
+    if (code == kTeamA || code == kTeamB) {
+      crown(code == kTeamA ? 1 : 3);
+      crown(code == kTeamA ? 2 : 4);
+    } else {
+      crown(code);
+    }
+    for (BoardView::Seat& seat : view_.seats) {
+      seat.turnFrame = false;
+      seat.passButton = false;
+    }
+    if (hosting_) view_.startButton = true;
+    hideBonuses();
+    // A team win is not recorded.
+    if (tally_ && state_.ownSeat() != 0) {
+      if (code == state_.ownSlot) {
+        tally_->addgame(QStringLiteral("addtomine"));
+      } else if (code <= kSeats) {
+        tally_->addgame(name);
+      }
+    }
+  });
+}
+
+}  // namespace play

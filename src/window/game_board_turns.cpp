@@ -1,0 +1,131 @@
+// Notices about turns: who is to move, the roll, doubles, passes, penalties and the warning.
+#include "window/board_geometry.h"
+#include "window/game_board_change.h"
+
+namespace play {
+
+void GameBoard::getnextplayer(std::string_view rest) {
+  notice(rest, [&](NoticeFields& fields) {
+    state_.mayMove = false;
+    view_.error.visible = false;
+    const int seat = fields.seat();
+    state_.seatToMove = seat;
+    state_.turnPhase = fields.numberIn(0, 2);
+    cleargrays();
+    for (BoardView::Seat& widgets : view_.seats) {
+      widgets.turnFrame = false;
+      widgets.passButton = false;
+    }
+    hideBonuses();
+    view_.seat(seat).turnFrame = true;
+    view_.dice[0].face = 1;
+    view_.dice[1].face = 1;
+    if (state_.turnPhase == 1) {
+      view_.dice[0].place = geometry::seatWidgets(seat).turnDice1;
+      view_.dice[1].place = geometry::seatWidgets(seat).turnDice2;
+    }
+    showTurn(seat);
+  });
+}
+
+void GameBoard::hisdice(std::string_view rest) {
+  notice(rest, [&](NoticeFields& fields) {
+    const int seat = fields.seat();
+    const int phase = fields.numberIn(0, 2);
+    const int die1 = fields.dieValue();
+    const int die2 = fields.dieValue();
+    rollDice(die1, die2);
+    const int extra1 = fields.dieValue();
+    const int extra2 = fields.dieValue();
+    setbonus(kDoublesExtra1, extra1);
+    setbonus(kDoublesExtra2, extra2);
+    if (extra1 > 0) {
+      view_.log = QStringLiteral(" DOUBLES!");
+      playsounds(QStringLiteral("dice"));
+    } else {
+      playsounds(QStringLiteral("doubledice"));
+    }
+    const bool mayPass = fields.flag();
+    if (!state_.isOwnSeat(seat)) return;
+    state_.mayMove = true;
+    state_.turnPhase = phase;
+    state_.dice = {die1, die2};
+    if (mayPass) view_.seat(seat).passButton = true;
+  });
+}
+
+void GameBoard::rollagain(std::string_view rest) {
+  notice(rest, [&](NoticeFields& fields) {
+    const int seat = fields.seat();
+    view_.log = eventText(seat, "You get to roll again.", " gets to roll again.");
+    playsounds(QStringLiteral("rollagain"));
+  });
+}
+
+void GameBoard::nomoves(std::string_view rest) {
+  notice(rest, [&](NoticeFields& fields) {
+    const int seat = fields.seat();
+    view_.log = eventText(seat, "You have no valid moves.", " has no valid moves.");
+    cleargrays();
+    hidePassButtons();
+    playsounds(QStringLiteral("nomoves"));
+  });
+}
+
+void GameBoard::passing(std::string_view rest) {
+  notice(rest, [&](NoticeFields& fields) {
+    const int seat = fields.seat();
+    view_.log = eventText(seat, "You have passed.", " has passed.");
+    cleargrays();
+    // Only the first four widgets go; their values stay, like the other tokens.
+    for (int n = 1; n <= 4; ++n) view_.bonus(n).visible = false;
+    hidePassButtons();
+    playsounds(QStringLiteral("nomoves"));
+  });
+}
+
+void GameBoard::gotpenalty(std::string_view rest) {
+  notice(rest, [&](NoticeFields& fields) {
+    const int seat = fields.seat();
+    const int pawn = fields.numberIn(0, 4);
+    const int progress = fields.number();
+    if (pawn != 0) sendToStart(seat, pawn, progress);
+    view_.log = eventText(seat, "You got a Doubles Penalty.", " got a 3 Double Penalty.");
+    cleargrays();
+    hidePassButtons();
+    const int die1 = fields.dieValue();
+    const int die2 = fields.dieValue();
+    rollDice(die1, die2);
+    setbonus(kDoublesExtra1, die1);
+    setbonus(kDoublesExtra2, die2);
+    playsounds(QStringLiteral("nomoves"));
+  });
+}
+
+void GameBoard::gotpenalty1(std::string_view rest) {
+  notice(rest, [&](NoticeFields& fields) {
+    const int seat = fields.seat();
+    const int pawn = fields.numberIn(0, 4);
+    const int progress = fields.number();
+    if (pawn != 0) sendToStart(seat, pawn, progress);
+    view_.log = eventText(seat, "You got a Limit Penalty", " got a Limited Penalty");
+    cleargrays();
+    playsounds(QStringLiteral("nomoves"));
+  });
+}
+
+void GameBoard::warning(std::string_view rest) {
+  notice(rest, [&](NoticeFields& fields) {
+    const int seat = fields.seat();
+    const int pawn = fields.pawn();
+    BoardView::Warning& warning = view_.warning;
+    warning.place = view_.pawn(seat, pawn).place;
+    if (!state_.isOwnSeat(seat)) return;
+    warning.count = 0;
+    warning.frame = 0;
+    warning.running = true;
+    warning.visible = true;
+  });
+}
+
+}  // namespace play
