@@ -95,10 +95,13 @@ TEST(Program, SoloGameHostsOnTheGamePortWithItsOwnWindowAsSlotOne) {
   // The window connected first, so this client is the second connection.
   EXPECT_EQ(login.first(), "CMD_sendlogininfo+2");
   client->socket->send("CMD_logininfo+2+1.0.10+Probe");
+  // Slot 1 is the window, logged in as "You": we hear of it either as an existing player or, when
+  // its login came after our connection, as a newcomer.
   const QList<QByteArray> roll = client->inbox.take(2);
-  ASSERT_GE(roll.size(), 2);
-  EXPECT_EQ(roll.at(0), "CMD_newplayerinfo+2+Probe");
-  EXPECT_EQ(roll.at(1), "CMD_existingplayers+1+You");
+  ASSERT_EQ(roll.size(), 2);
+  EXPECT_TRUE(roll.contains("CMD_newplayerinfo+2+Probe"));
+  EXPECT_TRUE(roll.contains("CMD_existingplayers+1+You") || roll.contains("CMD_newplayerinfo+1+You"))
+      << roll.join(' ').toStdString();
   EXPECT_TRUE(solo.running());
 }
 
