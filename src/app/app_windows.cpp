@@ -18,6 +18,7 @@ AppWindows::AppWindows(const QStringList& params, quint16 port, double timeScale
       server_(std::make_unique<TServer>(TServer::Options{.port = port, .timeScale = timeScale})) {
   chat_->setGameHost(server_.get());
   chat_->setDownloadWindow(download_.get());
+  chat_->setGameStartDialog(gamestart_.get());
   server_->setBotDelay([chat = chat_.get()] { return chat->botDelay(); });
 }
 

@@ -24,6 +24,7 @@ class AppWindows {
   Tchat& chat() const { return *chat_; }
   TServer& server() const { return *server_; }
   Tdownload& download() const { return *download_; }
+  Tgamestart& gamestart() const { return *gamestart_; }
 
   // Brings the main window forward, restoring it when minimised.
   void activate();

@@ -156,11 +156,13 @@ void Tchat::addlinetochat(const QString& text, const QColor& colour) {
   mainchat_->addlinetochat(text, colour);
 }
 
-void Tchat::send(std::string_view message) {
+bool Tchat::send(std::string_view message) {
   try {
     sock_.send(message);
+    return true;
   } catch (const net::SocketError& error) {
     showError(QString::fromLatin1(error.what()));
+    return false;
   }
 }
 

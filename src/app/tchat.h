@@ -18,6 +18,7 @@ class ChatPane;
 class ChatEntry;
 class TServer;
 class Tdownload;
+class Tgamestart;
 
 class Tchat : public QMainWindow {
   Q_OBJECT
@@ -31,6 +32,8 @@ class Tchat : public QMainWindow {
   // being created.
   void setGameHost(TServer* server) { server_ = server; }
   void setDownloadWindow(Tdownload* download) { download_ = download; }
+  // The game options dialog that the Start button and File > "Start Game" open.
+  void setGameStartDialog(Tgamestart* gamestart);
 
   void addlinetochat(const QString& text, const QColor& colour);
   const SharedValues& shared() const { return shared_; }
@@ -45,6 +48,7 @@ class Tchat : public QMainWindow {
 
   void ResetScreenLocation1Click();
   void Exit1Click();
+  void button_startClick();
 
  signals:
   // This copy now hosts: host-only items (the Start button, removing spies) come alive.
@@ -98,7 +102,8 @@ class Tchat : public QMainWindow {
   void morestats(std::string_view rest);
   void warning(std::string_view rest);
 
-  void send(std::string_view message);
+  // False when the message could not be sent; the user has been shown why.
+  bool send(std::string_view message);
 
   QStringList params_;
   quint16 port_;
@@ -113,6 +118,7 @@ class Tchat : public QMainWindow {
   net::ReceiveQueue Timer1_;
   TServer* server_ = nullptr;
   Tdownload* download_ = nullptr;
+  Tgamestart* gamestart_ = nullptr;
 
   ChatPane* mainchat_ = nullptr;
   ChatEntry* mychat_ = nullptr;

@@ -49,6 +49,7 @@ void Tchat::buildMenus() {
 
   QMenu* file = addMenu(bar, QStringLiteral("File"), "File1");
   StartGame1_ = addItem(file, QStringLiteral("Start Game"), "StartGame1");
+  connect(StartGame1_, &QAction::triggered, this, &Tchat::button_startClick);
   StartGame1_->setEnabled(false);
   file->addSeparator();
   connect(addItem(file, QStringLiteral("Exit"), "Exit1"), &QAction::triggered, this, &Tchat::Exit1Click);
