@@ -54,6 +54,7 @@ void Tchat::FormCreate() {
   mychat_ = new ChatEntry(client);
   mychat_->setGeometry(kChatEntryPlace);
   buildMenus();
+  buildBoard();
 
   sock_.setObjectName(QStringLiteral("sock"));
   sock_.setPort(port_);

@@ -15,7 +15,10 @@ class QAction;
 class QActionGroup;
 class QMenu;
 class ChatPane;
+class BoardWidget;
 class ChatEntry;
+class SoundPlayer;
+class TallyHook;
 class TServer;
 class Tdownload;
 class Tgamestart;
@@ -42,6 +45,13 @@ class Tchat : public QMainWindow {
   net::LineSocket& sock() { return sock_; }
   net::LineSocket& Sock11() { return sock11_; }
   ChatPane* mainchat() const { return mainchat_; }
+  // The board area; its model holds the mirror of the game.
+  BoardWidget* board() const { return board_; }
+  // Where the window's sounds go; tests put a recording player here.
+  SoundPlayer& sounds() const { return *sounds_; }
+  void setSoundPlayer(SoundPlayer* sounds);
+  // Where a finished game is recorded.
+  void setTallyHook(TallyHook* tally);
 
   // Window geometry as last loaded from or saved to the settings file.
   QRect storedGeometry() const { return storedGeometry_; }
@@ -74,6 +84,9 @@ class Tchat : public QMainWindow {
   // Menus and pop-ups.
   void buildMenus();
   void BotSpeedClick(QAction* item);
+
+  // The board, its game notices and the sound options.
+  void buildBoard();
 
   // The receive queue's dispatcher and the handlers it calls.
   void processsocktimer(const net::QueueEntry& entry);
@@ -118,6 +131,8 @@ class Tchat : public QMainWindow {
   net::ReceiveQueue Timer1_;
   TServer* server_ = nullptr;
   Tdownload* download_ = nullptr;
+  BoardWidget* board_ = nullptr;
+  SoundPlayer* sounds_ = nullptr;
   Tgamestart* gamestart_ = nullptr;
 
   ChatPane* mainchat_ = nullptr;

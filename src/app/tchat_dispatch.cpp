@@ -4,6 +4,7 @@
 #include "net/socket_error.h"
 #include "net/wire_codec.h"
 #include "net/wire_text.h"
+#include "window/board_widget.h"
 
 #include <QMessageBox>
 
@@ -68,6 +69,7 @@ void Tchat::sendloginfo(std::string_view rest) {
   wire::FieldReader fields(rest);
   shared_.slot = fields.number();
   shared_.loggedIn = true;
+  board_->model().setOwnSlot(shared_.slot);
   send(wire::message("CMD_logininfo", {shared_.slot, kVersionText, wire::toWire(shared_.loginName)},
                      wire::Ending::Open));
 }

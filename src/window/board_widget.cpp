@@ -1,0 +1,211 @@
+#include "window/board_widget.h"
+
+#include "window/art/art.h"
+#include "window/art/canvas.h"
+#include "window/art/palette.h"
+#include "window/board_geometry.h"
+#include "window/image_button.h"
+#include "window/picture_widget.h"
+
+#include <QEvent>
+#include <QLabel>
+
+namespace {
+
+using namespace geometry;
+
+// panel_board in the main window's client area, panel_theboard inside it.
+constexpr QRect kPanelBoard{4, 2, 756, 512};
+constexpr QRect kPanelTheboard{4, 4, 505, 505};
+constexpr int kWarningFrameMs = 100;
+constexpr QRect kErrorText{8, 10, 337, 40};
+constexpr QPoint kErrorOk{151, 55};
+constexpr QSize kRuleLabelSize{124, 15};
+constexpr QSize kTeamLabelSize{56, 15};
+
+QString numbered(const char* name, int n) { return QLatin1String(name) + QString::number(n); }
+
+}  // namespace
+
+BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("panel_board"));
+  setGeometry(kPanelBoard);
+  buildBoard();
+  buildRightSide();
+  warningTimer_.setInterval(kWarningFrameMs);
+  connect(&warningTimer_, &QTimer::timeout, this, [this] { model_.warningTick(); });
+  model_.setOnChange([this] { render(); });
+  render();
+}
+
+PictureWidget* BoardWidget::picture(const QString& name, QWidget* parent, bool clickable) {
+  auto* widget = new PictureWidget(name, parent);
+  // Pictures that take no clicks let them through to what lies below.
+  widget->setAttribute(Qt::WA_TransparentForMouseEvents, !clickable);
+  return widget;
+}
+
+QLabel* BoardWidget::label(const QString& name, QWidget* parent, int pixels) {
+  auto* widget = new QLabel(parent);
+  widget->setObjectName(name);
+  QFont font = art::pixelFont(pixels);
+  // Narrow enough for the longest captions in their fixed widths.
+  font.setStretch(QFont::SemiCondensed);
+  widget->setFont(font);
+  return widget;
+}
+
+ImageButton* BoardWidget::button(const QString& name, QWidget* parent) {
+  auto* widget = new ImageButton(parent);
+  widget->setObjectName(name);
+  return widget;
+}
+
+void BoardWidget::buildBoard() {
+  panelTheboard_ = new QWidget(this);
+  panelTheboard_->setObjectName(QStringLiteral("panel_theboard"));
+  panelTheboard_->setGeometry(kPanelTheboard);
+  QWidget* board = panelTheboard_;
+
+  theboard_ = picture(QStringLiteral("theboard"), board);
+  theboard_->setGeometry(QRect(kBoardPlace, kBoardSize));
+  for (int s = 1; s <= kSeats; ++s) {
+    seat(s).turnFrame = picture(numbered("image_turn", s), board);
+    seat(s).turnFrame->setGeometry(QRect(seatWidgets(s).turnFrame, kTurnFrameSize));
+  }
+  for (int s = 1; s <= kSeats; ++s) {
+    QLabel* name = label(numbered("label_playername", s), board, 13);
+    name->setGeometry(QRect(seatWidgets(s).nameLabel, kNameLabelSize));
+    name->setAlignment((seatWidgets(s).nameRightAligned ? Qt::AlignRight : Qt::AlignLeft) |
+                       Qt::AlignVCenter);
+    QPalette palette = name->palette();
+    palette.setColor(QPalette::WindowText, art::nameColour(s));
+    name->setPalette(palette);
+    name->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(name, &QLabel::customContextMenuRequested, this, [this, s, name](const QPoint& at) {
+      emit nameLabelMenuRequested(s, name->mapToGlobal(at));
+    });
+    seat(s).name = name;
+  }
+  for (int s = 1; s <= kSeats; ++s) {
+    seat(s).eyes = picture(numbered("image_eyes", s), board);
+    seat(s).eyes->setGeometry(QRect(seatWidgets(s).eyes, kEyesSize));
+  }
+  for (int s = 1; s <= kSeats; ++s) {
+    for (int p = 1; p <= play::kPawns; ++p) {
+      PictureWidget* pawn = picture(QStringLiteral("piece_%1%2").arg(s).arg(p), board, true);
+      pawn->resize(kPawnSize);
+      connect(pawn, &PictureWidget::released, this,
+              [this, s, p](Qt::MouseButton b) { emit pawnReleased(s, p, b); });
+      seat(s).pawns[p - 1] = pawn;
+    }
+  }
+  for (int n = 1; n <= 2; ++n) {
+    dice_[n - 1] = picture(numbered("dice_", n), board, true);
+    dice_[n - 1]->resize(kDieSize);
+    connect(dice_[n - 1], &PictureWidget::clicked, this, &BoardWidget::diceClicked);
+  }
+  const auto bonus = [&](int n) {
+    bonuses_[n - 1] = picture(numbered("image_bonus", n), board);
+    const BonusWidget& widget = bonusWidget(n);
+    bonuses_[n - 1]->setGeometry(
+        QRect(widget.place, widget.kind == BonusKind::DoublesDie ? kDieSize : kTokenSize));
+  };
+  const auto winner = [&](int s) {
+    seat(s).winner = picture(numbered("image_winner", s), board);
+    seat(s).winner->setGeometry(QRect(seatWidgets(s).winnerPlate, kWinnerSize));
+  };
+  const auto marker = [&](int n) {
+    markers_[n - 1] = picture(numbered("piece_gray", n), board, true);
+    connect(markers_[n - 1], &PictureWidget::clicked, this, [this, n] { emit markerClicked(n); });
+  };
+  const auto pass = [&](int s) {
+    seat(s).pass = button(numbered("button_pass", s), board);
+    seat(s).pass->setGeometry(QRect(seatWidgets(s).passButton, kPassButtonSize));
+    seat(s).pass->setPicture([](qreal dpr) { return art::button(art::Button::Pass, dpr); });
+    connect(seat(s).pass, &ImageButton::clicked, this, [this, s] { emit passClicked(s); });
+  };
+  const auto notPlaying = [&](int s) {
+    seat(s).notPlaying = picture(numbered("image_x", s), board);
+    seat(s).notPlaying->setGeometry(QRect(*seatWidgets(s).notPlaying, kNotPlayingSize));
+  };
+  bonus(3);
+  winner(1);
+  winner(2);
+  bonus(4);
+  for (int n = 1; n <= 8; ++n) marker(n);
+  pass(1);
+  pass(4);
+  pass(2);
+  notPlaying(3);
+  notPlaying(4);
+  winner(4);
+  winner(3);
+  pass(3);
+  for (int n = 9; n <= play::kMarkers; ++n) marker(n);
+  for (int n : {1, 2, 5, 6, 7, 8}) bonus(n);
+
+  start_ = button(QStringLiteral("button_start"), board);
+  start_->setGeometry(kStartButton);
+  start_->setPicture([](qreal dpr) { return art::button(art::Button::StartGame, dpr); });
+  connect(start_, &ImageButton::clicked, this, &BoardWidget::startClicked);
+  for (int s = 1; s <= kSeats; ++s) {
+    QLabel* team = label(numbered("label_team", s), board, 11);
+    team->setText(QString::fromLatin1(seatWidgets(s).teamCaption));
+    team->setGeometry(QRect(seatWidgets(s).teamLabel, kTeamLabelSize));
+    QPalette palette = team->palette();
+    palette.setColor(QPalette::WindowText, art::nameColour(s));
+    team->setPalette(palette);
+    seat(s).team = team;
+  }
+  warning_ = picture(QStringLiteral("animated_warning"), board);
+  warning_->resize(kWarningSize);
+
+  // The refusal panel covers everything, clicks included.
+  errorPanel_ = picture(QStringLiteral("panel_error"), board, true);
+  errorPanel_->setGeometry(kErrorPanel);
+  errorText_ = label(QStringLiteral("label_error"), errorPanel_, 19);
+  errorText_->setGeometry(kErrorText);
+  errorText_->setAlignment(Qt::AlignCenter);
+  errorText_->setWordWrap(true);
+  QPalette maroon = errorText_->palette();
+  maroon.setColor(QPalette::WindowText, art::colours::kMaroon);
+  errorText_->setPalette(maroon);
+  ImageButton* ok = button(QStringLiteral("Image3"), errorPanel_);
+  ok->move(kErrorOk);
+  ok->setPicture([](qreal dpr) { return art::button(art::Button::Ok, dpr); });
+  connect(ok, &ImageButton::clicked, this, &BoardWidget::errorOkClicked);
+}
+
+void BoardWidget::buildRightSide() {
+  for (int s = 1; s <= kSeats; ++s) {
+    seat(s).progress = picture(numbered("image_progress", s), this);
+    seat(s).progress->move(seatWidgets(s).progressBar);
+  }
+  const auto text = [this](const char* name, const QRect& place, int pixels, Qt::Alignment align,
+                           const QColor& colour) {
+    QLabel* widget = label(QString::fromLatin1(name), this, pixels);
+    widget->setGeometry(place);
+    widget->setAlignment(align | Qt::AlignVCenter);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+    return widget;
+  };
+  const QColor black(Qt::black);
+  status_ = text("label_status", kStatusLabel, 13, Qt::AlignHCenter, black);
+  log_ = text("label_log", kLogLabel, 13, Qt::AlignHCenter, QColor(0, 128, 0));
+  const QSize right{kRuleLabelRightWidth, kRuleLabelSize.height()};
+  passing_ = text("label_passing", QRect(kPassingLabel, right), 11, Qt::AlignRight, black);
+  pouncing_ = text("label_pouncing", QRect(kPouncingLabel, right), 11, Qt::AlignRight, black);
+  teamGame_ = text("label_teamgame", QRect(kTeamGameLabel, right), 11, Qt::AlignRight, black);
+  penalty_ = text("label_penalty", QRect(kPenaltyLabel, kRuleLabelSize), 11, Qt::AlignLeft, black);
+  blocking_ = text("label_blocking", QRect(kBlockingLabel, kRuleLabelSize), 11, Qt::AlignLeft, black);
+  limit_ = text("label_limit", QRect(kLimitLabel, kRuleLabelSize), 11, Qt::AlignLeft, black);
+}
+
+void BoardWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Another screen may want the pictures at another pixel ratio.
+  if (event->type() == QEvent::ScreenChangeInternal) render();
+}

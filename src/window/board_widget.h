@@ -1,0 +1,92 @@
+// The board area of the main window (panel_board): the board picture with the sixteen pawns and
+// every per-seat widget laid over it in their drawing order, and right of it the status, event
+// and house-rule labels and the progress bars. It draws its GameBoard's view after every change
+// and reports the user's clicks; it decides nothing itself.
+#pragma once
+
+#include "window/board_view.h"
+#include "window/game_board.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+
+class ImageButton;
+class PictureWidget;
+class QLabel;
+
+class BoardWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit BoardWidget(QWidget* parent = nullptr);
+
+  play::GameBoard& model() { return model_; }
+  const play::GameBoard& model() const { return model_; }
+
+  // The board picture's panel, for panels laid over the board by others.
+  QWidget* theboardPanel() const { return panelTheboard_; }
+
+ signals:
+  void diceClicked();
+  void pawnReleased(int seat, int pawn, Qt::MouseButton button);
+  void markerClicked(int marker);
+  void passClicked(int seat);
+  void startClicked();
+  void errorOkClicked();
+  // A right click on a seat's name label.
+  void nameLabelMenuRequested(int seat, const QPoint& globalPos);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  struct SeatWidgets {
+    QLabel* name = nullptr;
+    PictureWidget* turnFrame = nullptr;
+    PictureWidget* eyes = nullptr;
+    PictureWidget* notPlaying = nullptr;  // seats 3 and 4
+    PictureWidget* winner = nullptr;
+    ImageButton* pass = nullptr;
+    QLabel* team = nullptr;
+    PictureWidget* progress = nullptr;
+    std::array<PictureWidget*, play::kPawns> pawns{};
+  };
+
+  // Creation order is drawing order.
+  void buildBoard();
+  void buildRightSide();
+  PictureWidget* picture(const QString& name, QWidget* parent, bool clickable = false);
+  QLabel* label(const QString& name, QWidget* parent, int pixels);
+  ImageButton* button(const QString& name, QWidget* parent);
+  SeatWidgets& seat(int s) { return seats_[s - 1]; }
+
+  // Shows the view as it stands.
+  void render();
+  void renderSeat(int s, qreal dpr);
+  void renderPieces(qreal dpr);
+  void renderTexts();
+
+  play::GameBoard model_;
+  QTimer warningTimer_;
+
+  QWidget* panelTheboard_ = nullptr;
+  PictureWidget* theboard_ = nullptr;
+  std::array<SeatWidgets, play::kSeats> seats_{};
+  std::array<PictureWidget*, 2> dice_{};
+  std::array<PictureWidget*, play::kBonusWidgets> bonuses_{};
+  std::array<PictureWidget*, play::kMarkers> markers_{};
+  ImageButton* start_ = nullptr;
+  PictureWidget* warning_ = nullptr;
+  PictureWidget* errorPanel_ = nullptr;
+  QLabel* errorText_ = nullptr;
+  QLabel* status_ = nullptr;
+  QLabel* log_ = nullptr;
+  QLabel* penalty_ = nullptr;
+  QLabel* passing_ = nullptr;
+  QLabel* blocking_ = nullptr;
+  QLabel* pouncing_ = nullptr;
+  QLabel* teamGame_ = nullptr;
+  QLabel* limit_ = nullptr;
+};

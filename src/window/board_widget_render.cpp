@@ -1,0 +1,110 @@
+// Drawing the view: every widget of the board area takes its place, picture, text and
+// visibility from it.
+#include "window/art/art.h"
+#include "window/board_geometry.h"
+#include "window/board_widget.h"
+#include "window/image_button.h"
+#include "window/picture_widget.h"
+
+#include <QLabel>
+
+namespace {
+
+using play::BoardView;
+
+void setText(QLabel* label, const QString& text) {
+  if (label->text() != text) label->setText(text);
+}
+
+}  // namespace
+
+void BoardWidget::render() {
+  const qreal dpr = devicePixelRatioF();
+  const BoardView& view = model_.view();
+  theboard_->setPicture(art::board(dpr));
+  for (int s = 1; s <= play::kSeats; ++s) renderSeat(s, dpr);
+  renderPieces(dpr);
+  start_->setVisible(view.startButton);
+  renderTexts();
+
+  const BoardView::Warning& warning = view.warning;
+  warning_->move(warning.place);
+  warning_->setPicture(art::warning(warning.frame, dpr));
+  warning_->setVisible(warning.visible);
+  if (warning.running && !warningTimer_.isActive()) warningTimer_.start();
+  if (!warning.running) warningTimer_.stop();
+
+  setText(errorText_, view.error.text);
+  errorPanel_->setPicture(art::errorPanel(dpr));
+  errorPanel_->setVisible(view.error.visible);
+}
+
+void BoardWidget::renderSeat(int s, qreal dpr) {
+  const BoardView::Seat& view = model_.view().seat(s);
+  SeatWidgets& widgets = seat(s);
+  setText(widgets.name, view.caption);
+  widgets.name->setToolTip(view.botName);
+  widgets.turnFrame->setPicture(art::turnFrame(s, dpr));
+  widgets.turnFrame->setVisible(view.turnFrame);
+  widgets.eyes->setPicture(art::eyes(dpr));
+  widgets.eyes->setVisible(view.eyes);
+  if (widgets.notPlaying) {
+    widgets.notPlaying->setPicture(art::notPlaying(dpr));
+    widgets.notPlaying->setVisible(view.notPlaying);
+  }
+  widgets.winner->setPicture(art::winner(dpr));
+  widgets.winner->setVisible(view.winner);
+  widgets.pass->setVisible(view.passButton);
+  widgets.team->setVisible(model_.view().teamLabels);
+  widgets.progress->setPicture(art::progressBar(s, dpr));
+  widgets.progress->resize(view.progressWidth, geometry::kProgressHeight);
+  const QPixmap pawn = art::pawn(s, dpr);
+  for (int p = 1; p <= play::kPawns; ++p) {
+    const BoardView::Pawn& piece = model_.view().pawn(s, p);
+    widgets.pawns[p - 1]->setPicture(pawn);
+    widgets.pawns[p - 1]->move(piece.place);
+    widgets.pawns[p - 1]->setVisible(piece.visible);
+  }
+}
+
+void BoardWidget::renderPieces(qreal dpr) {
+  const BoardView& view = model_.view();
+  for (int n = 1; n <= 2; ++n) {
+    dice_[n - 1]->setPicture(art::die(view.dice[n - 1].face, dpr));
+    dice_[n - 1]->move(view.dice[n - 1].place);
+  }
+  for (int n = 1; n <= play::kBonusWidgets; ++n) {
+    const BoardView::BonusWidget& bonus = view.bonus(n);
+    const geometry::BonusKind kind = geometry::bonusWidget(n).kind;
+    bonuses_[n - 1]->setPicture(kind == geometry::BonusKind::DoublesDie
+                                    ? art::die(bonus.face, dpr)
+                                : kind == geometry::BonusKind::CaptureToken
+                                    ? art::token(art::Token::Capture, dpr)
+                                    : art::token(art::Token::Home, dpr));
+    bonuses_[n - 1]->setVisible(bonus.visible);
+  }
+  for (int n = 1; n <= play::kMarkers; ++n) {
+    const BoardView::Marker& marker = view.marker(n);
+    PictureWidget* widget = markers_[n - 1];
+    widget->setGeometry(marker.rect);
+    if (marker.visible) {
+      const art::MarkerShape shape = marker.rect.width() > marker.rect.height()
+                                         ? art::MarkerShape::Wide
+                                         : art::MarkerShape::Tall;
+      widget->setPicture(art::marker(marker.seat, shape, dpr));
+    }
+    widget->setVisible(marker.visible);
+  }
+}
+
+void BoardWidget::renderTexts() {
+  const BoardView& view = model_.view();
+  setText(status_, view.status);
+  setText(log_, view.log);
+  setText(penalty_, view.rules.penalty);
+  setText(passing_, view.rules.passing);
+  setText(blocking_, view.rules.blocking);
+  setText(pouncing_, view.rules.pouncing);
+  setText(teamGame_, view.rules.teamGame);
+  setText(limit_, view.rules.limit);
+}
