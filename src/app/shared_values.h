@@ -4,8 +4,6 @@
 #include <QColor>
 #include <QString>
 
-inline constexpr char kVersionText[] = "1.0.10";
-
 struct SharedValues {
   QString userName;
   QString hostAddress;

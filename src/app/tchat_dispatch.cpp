@@ -70,7 +70,7 @@ void Tchat::sendloginfo(std::string_view rest) {
   shared_.slot = fields.number();
   shared_.loggedIn = true;
   board_->model().setOwnSlot(shared_.slot);
-  send(wire::message("CMD_logininfo", {shared_.slot, kVersionText, wire::toWire(shared_.loginName)},
+  send(wire::message("CMD_logininfo", {shared_.slot, wire::kVersionText, wire::toWire(shared_.loginName)},
                      wire::Ending::Open));
 }
 

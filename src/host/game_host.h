@@ -17,7 +17,6 @@ namespace host {
 
 inline constexpr int kMaxSlots = 9;  // 1-4 the seats, 5-9 spies
 inline constexpr int kRefusedSlot = 10;
-inline constexpr std::string_view kVersionText = "1.0.10";
 inline constexpr int kDefaultBotDelayMs = 750;
 inline constexpr int kFirstBotMoveMs = 250;
 inline constexpr int kTurnDelayMs = 1000;

@@ -46,7 +46,7 @@ void GameHost::receivedlogininfo(int sender, std::string_view rest) {
     if (other == slot || !slots_[other].connected) continue;
     sendTo(slot, wire::message("CMD_existingplayers", {other, slots_[other].userName}, Ending::Open));
   }
-  if (version != kVersionText) {
+  if (version != wire::kVersionText) {
     if (isUp(1)) sendTo(1, wire::message("CMD_havewrongversion", {name}, Ending::Open));
     sendTo(slot, wire::message("CMD_wrongversion", {}));
   }

@@ -12,6 +12,8 @@ namespace wire {
 
 inline constexpr char kTerminator = '\xFF';
 inline constexpr char kSeparator = '+';
+// The program's version: sent at login, compared exactly by the host, shown in the About window.
+inline constexpr std::string_view kVersionText = "1.0.10";
 // A queue entry is read back with at most this many characters.
 inline constexpr std::size_t kMaxEntryLength = 4096;
 

@@ -23,7 +23,7 @@ HostTest::HostTest(HostOptions options) : host(outbox, clock, random, std::move(
 
 int HostTest::join(const std::string& name) {
   const int slot = host.Sock1Accept();
-  request(slot, wire::message("CMD_logininfo", {slot, kVersionText, name}, wire::Ending::Open));
+  request(slot, wire::message("CMD_logininfo", {slot, wire::kVersionText, name}, wire::Ending::Open));
   return slot;
 }
 
