@@ -1,0 +1,149 @@
+// The board widget: every widget by its name in drawing order, drawn from the board's view,
+// and the user's clicks reported.
+#include "window/board_geometry.h"
+#include "window/board_widget.h"
+#include "window/picture_widget.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList numbered(const QString& name, std::initializer_list<int> numbers) {
+  QStringList names;
+  for (int n : numbers) names << name + QString::number(n);
+  return names;
+}
+
+QStringList drawingOrder() {
+  QStringList order{"theboard"};
+  order << numbered("image_turn", {1, 2, 3, 4}) << numbered("label_playername", {1, 2, 3, 4})
+        << numbered("image_eyes", {1, 2, 3, 4});
+  for (int seat = 1; seat <= 4; ++seat) order << numbered(QStringLiteral("piece_%1").arg(seat), {1, 2, 3, 4});
+  order << "dice_1" << "dice_2" << "image_bonus3" << "image_winner1" << "image_winner2"
+        << "image_bonus4" << numbered("piece_gray", {1, 2, 3, 4, 5, 6, 7, 8})
+        << numbered("button_pass", {1, 4, 2}) << "image_x3" << "image_x4" << "image_winner4"
+        << "image_winner3" << "button_pass3" << numbered("piece_gray", {9, 10, 11, 12})
+        << numbered("image_bonus", {1, 2, 5, 6, 7, 8}) << "button_start"
+        << numbered("label_team", {1, 2, 3, 4}) << "animated_warning" << "panel_error";
+  return order;
+}
+
+template <typename T = QWidget>
+T* child(const BoardWidget& board, const char* name) {
+  return board.findChild<T*>(QString::fromLatin1(name));
+}
+
+TEST(BoardWidget, EveryWidgetByNameInDrawingOrder) {
+  BoardWidget board;
+  EXPECT_EQ(board.objectName(), "panel_board");
+  EXPECT_EQ(board.geometry(), QRect(4, 2, 756, 512));
+  const QStringList expected = drawingOrder();
+  QStringList found;
+  for (const QObject* object : board.theboardPanel()->children()) {
+    if (expected.contains(object->objectName())) found << object->objectName();
+  }
+  EXPECT_EQ(found, expected);
+  for (const char* name : {"image_progress1", "image_progress4", "label_status", "label_log",
+                           "label_passing", "label_pouncing", "label_teamgame", "label_penalty",
+                           "label_blocking", "label_limit"}) {
+    ASSERT_NE(child(board, name), nullptr) << name;
+    EXPECT_EQ(child(board, name)->parentWidget(), &board) << name;
+  }
+  EXPECT_NE(child(board, "label_error"), nullptr);
+  EXPECT_NE(child(board, "Image3"), nullptr);
+}
+
+TEST(BoardWidget, ShowsTheViewAtTheGivenPlaces) {
+  BoardWidget board;
+  EXPECT_EQ(child<QLabel>(board, "label_status")->text(), "Welcome to Rellodan");
+  EXPECT_EQ(child<QLabel>(board, "label_playername3")->text(), "<Waiting>");
+  EXPECT_EQ(child(board, "label_playername3")->toolTip(), "Klick");
+  EXPECT_EQ(child(board, "label_playername2")->geometry(), QRect(335, 471, 158, 19));
+  EXPECT_EQ(child(board, "piece_32")->geometry(), QRect(361, 102, 16, 23));
+  EXPECT_TRUE(child(board, "button_start")->isHidden());
+  EXPECT_TRUE(child(board, "panel_error")->isHidden());
+
+  play::GameBoard& model = board.model();
+  model.setOwnSlot(2);
+  model.setCaption(2, "Bob");
+  model.startthegame("Ann+1+0+0+0+t+f+1+0+0+");
+  model.getnextplayer("2+1+");
+  model.movehim("2+4+3+50+41+20+0+0+0+0+0+0+0+f+");
+  model.view().marker(7) = {true, geometry::markerRect(2, 60), 2, 3};
+  model.changed();
+
+  EXPECT_EQ(child<QLabel>(board, "label_status")->text(), "Your Turn.");
+  EXPECT_EQ(child<QLabel>(board, "label_log")->text(), "You have moved a pawn.");
+  EXPECT_EQ(child<QLabel>(board, "label_penalty")->text(), "Doubles Penalty: ON");
+  EXPECT_EQ(child<QLabel>(board, "label_limit")->text(), "Block Limit: None");
+  EXPECT_FALSE(child(board, "image_turn2")->isHidden());
+  EXPECT_TRUE(child(board, "image_turn1")->isHidden());
+  EXPECT_EQ(child(board, "dice_1")->geometry(), QRect(356, 427, 32, 32));
+  EXPECT_EQ(child(board, "piece_23")->pos(), geometry::squarePlace(50));
+  EXPECT_EQ(child(board, "image_progress2")->geometry(), QRect(573, 106, 20, 17));
+  EXPECT_FALSE(child(board, "image_bonus1")->isHidden());
+  EXPECT_EQ(child(board, "image_bonus1")->geometry(), QRect(268, 271, 32, 28));
+  EXPECT_FALSE(child(board, "label_team3")->isHidden());
+  EXPECT_FALSE(child(board, "image_x4")->isHidden());
+  EXPECT_TRUE(child(board, "piece_41")->isHidden());
+  EXPECT_FALSE(child(board, "piece_gray7")->isHidden());
+  EXPECT_EQ(child(board, "piece_gray7")->geometry(), geometry::markerRect(2, 60));
+  EXPECT_FALSE(child<PictureWidget>(board, "piece_gray7")->picture().isNull());
+
+  model.winner("2+");
+  EXPECT_FALSE(child(board, "image_winner2")->isHidden());
+  EXPECT_EQ(child(board, "image_progress2")->width(), 150);
+}
+
+TEST(BoardWidget, ReportsTheClicks) {
+  BoardWidget board;
+  board.show();
+  board.model().view().marker(11) = {true, geometry::markerRect(1, 20), 1, 2};
+  board.model().view().seat(4).passButton = true;
+  board.model().view().error = {true, "That is not a valid move."};
+  board.model().setHosting(true);
+
+  QSignalSpy dice(&board, &BoardWidget::diceClicked);
+  QSignalSpy pawns(&board, &BoardWidget::pawnReleased);
+  QSignalSpy markers(&board, &BoardWidget::markerClicked);
+  QSignalSpy passes(&board, &BoardWidget::passClicked);
+  QSignalSpy starts(&board, &BoardWidget::startClicked);
+  QSignalSpy oks(&board, &BoardWidget::errorOkClicked);
+
+  QTest::mouseClick(child(board, "dice_2"), Qt::LeftButton);
+  QTest::mouseClick(child(board, "piece_34"), Qt::RightButton);
+  QTest::mouseClick(child(board, "piece_gray11"), Qt::LeftButton);
+  QTest::mouseClick(child(board, "button_pass4"), Qt::LeftButton);
+  QTest::mouseClick(child(board, "button_start"), Qt::LeftButton);
+  QTest::mouseClick(child(board, "Image3"), Qt::LeftButton);
+
+  EXPECT_EQ(dice.size(), 1);
+  ASSERT_EQ(pawns.size(), 1);
+  EXPECT_EQ(pawns[0], (QVariantList{3, 4, QVariant::fromValue(Qt::RightButton)}));
+  EXPECT_EQ(markers.size(), 1);
+  EXPECT_EQ(markers[0][0].toInt(), 11);
+  ASSERT_EQ(passes.size(), 1);
+  EXPECT_EQ(passes[0][0].toInt(), 4);
+  EXPECT_EQ(starts.size(), 1);
+  EXPECT_EQ(oks.size(), 1);
+  EXPECT_EQ(child<QLabel>(board, "label_error")->text(), "That is not a valid move.");
+}
+
+TEST(BoardWidget, WarningAnimatesEveryHundredMillisecondsThenHides) {
+  BoardWidget board;
+  board.model().setOwnSlot(1);
+  board.model().warning("1+2+3+");
+  auto* warning = child<PictureWidget>(board, "animated_warning");
+  EXPECT_FALSE(warning->isHidden());
+  EXPECT_EQ(warning->pos(), geometry::startSpot(1, 2));
+  const QPixmap first = warning->picture();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return warning->picture().cacheKey() != first.cacheKey(); }, 1000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return warning->isHidden(); }, 5000));
+  EXPECT_FALSE(board.model().view().warning.running);
+}
+
+}  // namespace
