@@ -9,6 +9,7 @@
 #include "net/socket_error.h"
 #include "net/wire_codec.h"
 #include "net/wire_text.h"
+#include "window/turn_interaction.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -55,6 +56,7 @@ void Tchat::FormCreate() {
   mychat_->setGeometry(kChatEntryPlace);
   buildMenus();
   buildBoard();
+  buildTurn();
 
   sock_.setObjectName(QStringLiteral("sock"));
   sock_.setPort(port_);

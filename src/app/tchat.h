@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <memory>
 #include <string_view>
 
 class QAction;
@@ -22,6 +23,9 @@ class TallyHook;
 class TServer;
 class Tdownload;
 class Tgamestart;
+namespace play {
+class TurnInteraction;
+}
 
 class Tchat : public QMainWindow {
   Q_OBJECT
@@ -87,6 +91,8 @@ class Tchat : public QMainWindow {
 
   // The board, its game notices and the sound options.
   void buildBoard();
+  // The user's clicks on the board in a turn.
+  void buildTurn();
 
   // The receive queue's dispatcher and the handlers it calls.
   void processsocktimer(const net::QueueEntry& entry);
@@ -132,6 +138,7 @@ class Tchat : public QMainWindow {
   TServer* server_ = nullptr;
   Tdownload* download_ = nullptr;
   BoardWidget* board_ = nullptr;
+  std::unique_ptr<play::TurnInteraction> turn_;
   SoundPlayer* sounds_ = nullptr;
   Tgamestart* gamestart_ = nullptr;
 

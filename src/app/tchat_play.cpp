@@ -2,6 +2,7 @@
 #include "app/tchat.h"
 
 #include "window/board_widget.h"
+#include "window/turn_interaction.h"
 
 #include <QAction>
 
@@ -11,7 +12,7 @@ void Tchat::startthegame(std::string_view rest) {
 }
 void Tchat::getnextplayer(std::string_view rest) { board_->model().getnextplayer(rest); }
 void Tchat::winner(std::string_view rest) { board_->model().winner(rest); }
-void Tchat::aerror(std::string_view) {}
+void Tchat::aerror(std::string_view rest) { turn_->aerror(rest); }
 void Tchat::hisdice(std::string_view rest) { board_->model().hisdice(rest); }
 void Tchat::movehim(std::string_view rest) { board_->model().movehim(rest); }
 void Tchat::sendback(std::string_view rest) { board_->model().sendback(rest); }

@@ -1,7 +1,10 @@
-// The main window's side of starting a game: the Start button and File > "Start Game".
+// The main window's side of a turn: the user's clicks on the board go to the turn interaction,
+// and the Start button and File > "Start Game" open the game options dialog.
 #include "app/tchat.h"
 
 #include "dialogs/tgamestart.h"
+#include "window/board_widget.h"
+#include "window/turn_interaction.h"
 
 void Tchat::setGameStartDialog(Tgamestart* gamestart) {
   gamestart_ = gamestart;
@@ -17,4 +20,23 @@ void Tchat::button_startClick() {
   if (!gamestart_) return;
   gamestart_->show();
   gamestart_->raise();
+}
+
+void Tchat::buildTurn() {
+  turn_ = std::make_unique<play::TurnInteraction>(
+      board_->model(), play::TurnInteraction::Connection{
+                           .loggedIn = [this] { return shared_.loggedIn; },
+                           .send = [this](std::string_view message) { send(message); }});
+  play::TurnInteraction* turn = turn_.get();
+  connect(board_, &BoardWidget::diceClicked, this, [turn] { turn->dice_2Click(); });
+  connect(board_, &BoardWidget::pawnReleased, this,
+          [turn](int seat, int pawn, Qt::MouseButton button) {
+            turn->piece_12MouseUp(seat, pawn, button);
+          });
+  connect(board_, &BoardWidget::markerClicked, this,
+          [turn](int marker) { turn->piece_gray1Click(marker); });
+  connect(board_, &BoardWidget::passClicked, this,
+          [turn](int seat) { turn->button_pass1Click(seat); });
+  connect(board_, &BoardWidget::errorOkClicked, this, [turn] { turn->Image3Click(); });
+  connect(board_, &BoardWidget::startClicked, this, &Tchat::button_startClick);
 }
