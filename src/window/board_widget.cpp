@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPainter>
 
 namespace {
 
@@ -202,6 +203,17 @@ void BoardWidget::buildRightSide() {
   penalty_ = text("label_penalty", QRect(kPenaltyLabel, kRuleLabelSize), 11, Qt::AlignLeft, black);
   blocking_ = text("label_blocking", QRect(kBlockingLabel, kRuleLabelSize), 11, Qt::AlignLeft, black);
   limit_ = text("label_limit", QRect(kLimitLabel, kRuleLabelSize), 11, Qt::AlignLeft, black);
+}
+
+void BoardWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QColor(0, 0, 0, 70));
+  painter.setBrush(QColor(0, 0, 0, 22));
+  for (int s = 1; s <= kSeats; ++s) {
+    const QRectF groove(seatWidgets(s).progressBar, QSize(kProgressFullWidth, kProgressHeight));
+    painter.drawRoundedRect(groove.adjusted(-1.5, -1.5, 1.5, 1.5), 3, 3);
+  }
 }
 
 void BoardWidget::changeEvent(QEvent* event) {

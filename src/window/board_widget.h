@@ -40,6 +40,8 @@ class BoardWidget : public QWidget {
 
  protected:
   void changeEvent(QEvent* event) override;
+  // The grooves the progress bars fill.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   struct SeatWidgets {
