@@ -35,8 +35,8 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
   buildRightSide();
   warningTimer_.setInterval(kWarningFrameMs);
   connect(&warningTimer_, &QTimer::timeout, this, [this] { model_.warningTick(); });
-  model_.setOnChange([this] { render(); });
-  render();
+  model_.setOnChange([this] { showView(); });
+  showView();
 }
 
 PictureWidget* BoardWidget::picture(const QString& name, QWidget* parent, bool clickable) {
@@ -219,5 +219,5 @@ void BoardWidget::paintEvent(QPaintEvent*) {
 void BoardWidget::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // Another screen may want the pictures at another pixel ratio.
-  if (event->type() == QEvent::ScreenChangeInternal) render();
+  if (event->type() == QEvent::ScreenChangeInternal) showView();
 }

@@ -65,10 +65,10 @@ class BoardWidget : public QWidget {
   SeatWidgets& seat(int s) { return seats_[s - 1]; }
 
   // Shows the view as it stands.
-  void render();
-  void renderSeat(int s, qreal dpr);
-  void renderPieces(qreal dpr);
-  void renderTexts();
+  void showView();
+  void showSeat(int s, qreal dpr);
+  void showPieces(qreal dpr);
+  void showTexts();
 
   play::GameBoard model_;
   QTimer warningTimer_;

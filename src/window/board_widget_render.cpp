@@ -18,14 +18,14 @@ void setText(QLabel* label, const QString& text) {
 
 }  // namespace
 
-void BoardWidget::render() {
+void BoardWidget::showView() {
   const qreal dpr = devicePixelRatioF();
   const BoardView& view = model_.view();
   theboard_->setPicture(art::board(dpr));
-  for (int s = 1; s <= play::kSeats; ++s) renderSeat(s, dpr);
-  renderPieces(dpr);
+  for (int s = 1; s <= play::kSeats; ++s) showSeat(s, dpr);
+  showPieces(dpr);
   start_->setVisible(view.startButton);
-  renderTexts();
+  showTexts();
 
   const BoardView::Warning& warning = view.warning;
   warning_->move(warning.place);
@@ -39,7 +39,7 @@ void BoardWidget::render() {
   errorPanel_->setVisible(view.error.visible);
 }
 
-void BoardWidget::renderSeat(int s, qreal dpr) {
+void BoardWidget::showSeat(int s, qreal dpr) {
   const BoardView::Seat& view = model_.view().seat(s);
   SeatWidgets& widgets = seat(s);
   setText(widgets.name, view.caption);
@@ -67,7 +67,7 @@ void BoardWidget::renderSeat(int s, qreal dpr) {
   }
 }
 
-void BoardWidget::renderPieces(qreal dpr) {
+void BoardWidget::showPieces(qreal dpr) {
   const BoardView& view = model_.view();
   for (int n = 1; n <= 2; ++n) {
     dice_[n - 1]->setPicture(art::die(view.dice[n - 1].face, dpr));
@@ -97,7 +97,7 @@ void BoardWidget::renderPieces(qreal dpr) {
   }
 }
 
-void BoardWidget::renderTexts() {
+void BoardWidget::showTexts() {
   const BoardView& view = model_.view();
   setText(status_, view.status);
   setText(log_, view.log);
