@@ -1,6 +1,8 @@
 #include "app/app_windows.h"
 
 #include "app/tchat.h"
+#include "chat/tphrases.h"
+#include "chat/tspylist.h"
 #include "dialogs/tabout.h"
 #include "dialogs/tdownload.h"
 #include "dialogs/tgamestart.h"
@@ -15,10 +17,22 @@ AppWindows::AppWindows(const QStringList& params, quint16 port, double timeScale
       download_(std::make_unique<Tdownload>(chat_.get())),
       gamestart_(std::make_unique<Tgamestart>(chat_.get())),
       help_(std::make_unique<Thelp>(chat_.get())),
-      server_(std::make_unique<TServer>(TServer::Options{.port = port, .timeScale = timeScale})) {
+      phrases_(std::make_unique<Tphrases>(
+          chat_->phraseButtons(),
+          [chat = chat_.get()](const QString& key, const QString& value) { chat->writeSetting(key, value); },
+          chat_.get())),
+      server_(std::make_unique<TServer>(TServer::Options{.port = port, .timeScale = timeScale})),
+      spylist_(std::make_unique<Tspylist>(chat_.get())) {
+  chat_->setSideWindows({.tally = tallylist_.get(),
+                         .about = about_.get(),
+                         .help = help_.get(),
+                         .phrases = phrases_.get(),
+                         .spyList = spylist_.get()});
   chat_->setGameHost(server_.get());
   chat_->setDownloadWindow(download_.get());
   chat_->setGameStartDialog(gamestart_.get());
+  // A game started from the dialog keeps its options for the next run.
+  QObject::connect(gamestart_.get(), &Tgamestart::optionsUsed, chat_.get(), &Tchat::saveinifile);
   server_->setBotDelay([chat = chat_.get()] { return chat->botDelay(); });
 }
 

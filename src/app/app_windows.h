@@ -12,6 +12,8 @@ class Tabout;
 class Tdownload;
 class Tgamestart;
 class Thelp;
+class Tphrases;
+class Tspylist;
 class TServer;
 
 class AppWindows {
@@ -25,6 +27,8 @@ class AppWindows {
   TServer& server() const { return *server_; }
   Tdownload& download() const { return *download_; }
   Tgamestart& gamestart() const { return *gamestart_; }
+  Tphrases& phrases() const { return *phrases_; }
+  Tspylist& spyList() const { return *spylist_; }
 
   // Brings the main window forward, restoring it when minimised.
   void activate();
@@ -36,5 +40,7 @@ class AppWindows {
   std::unique_ptr<Tdownload> download_;
   std::unique_ptr<Tgamestart> gamestart_;
   std::unique_ptr<Thelp> help_;
+  std::unique_ptr<Tphrases> phrases_;
   std::unique_ptr<TServer> server_;
+  std::unique_ptr<Tspylist> spylist_;
 };

@@ -57,6 +57,8 @@ void Tchat::FormCreate() {
   buildMenus();
   buildBoard();
   buildTurn();
+  buildChat();
+  buildPeople();
 
   sock_.setObjectName(QStringLiteral("sock"));
   sock_.setPort(port_);
@@ -182,9 +184,12 @@ void Tchat::closeEvent(QCloseEvent* event) {
 }
 
 void Tchat::FormClose() {
+  // Settings never loaded in this run would overwrite the user's own with built-in values.
+  if (!settingsLoaded_) return;
   const QRect workArea = screen() ? screen()->availableGeometry() : QRect();
   if (const auto saved = geometryToSave(frameGeometry(), storedGeometry_, workArea)) {
     storedGeometry_ = *saved;
+    saveSettingsAt(*saved);
   }
 }
 

@@ -17,15 +17,23 @@ class QActionGroup;
 class QMenu;
 class ChatPane;
 class BoardWidget;
+class BotTakeoverPanel;
 class ChatEntry;
+class PhraseButtons;
+class QColorDialog;
 class SoundPlayer;
 class TallyHook;
 class TServer;
+class Tabout;
 class Tdownload;
 class Tgamestart;
 namespace play {
 class TurnInteraction;
 }
+class Thelp;
+class Tphrases;
+class Tspylist;
+class Ttallylist;
 
 class Tchat : public QMainWindow {
   Q_OBJECT
@@ -41,6 +49,23 @@ class Tchat : public QMainWindow {
   void setDownloadWindow(Tdownload* download) { download_ = download; }
   // The game options dialog that the Start button and File > "Start Game" open.
   void setGameStartDialog(Tgamestart* gamestart);
+  // The windows that the View and Help menus show, and the people windows the handlers fill.
+  struct SideWindows {
+    Ttallylist* tally = nullptr;
+    Tabout* about = nullptr;
+    Thelp* help = nullptr;
+    Tphrases* phrases = nullptr;
+    Tspylist* spyList = nullptr;
+  };
+  void setSideWindows(const SideWindows& windows);
+  PhraseButtons* phraseButtons() const { return phraseButtons_; }
+  // The settings file: "wexalobby.ini" in the program's folder unless set otherwise.
+  QString settingsPath() const;
+  void setSettingsPath(const QString& path) { settingsPath_ = path; }
+  // Writes one key of the program's settings section; throws IniWriteError.
+  void writeSetting(const QString& key, const QString& value);
+  // Writes the whole section from the window as it is now; a failed write is reported.
+  void saveinifile();
 
   void addlinetochat(const QString& text, const QColor& colour);
   const SharedValues& shared() const { return shared_; }
@@ -56,6 +81,7 @@ class Tchat : public QMainWindow {
   void setSoundPlayer(SoundPlayer* sounds);
   // Where a finished game is recorded.
   void setTallyHook(TallyHook* tally);
+  ChatEntry* mychat() const { return mychat_; }
 
   // Window geometry as last loaded from or saved to the settings file.
   QRect storedGeometry() const { return storedGeometry_; }
@@ -93,6 +119,40 @@ class Tchat : public QMainWindow {
   void buildBoard();
   // The user's clicks on the board in a turn.
   void buildTurn();
+
+  // Chat: the entry, colours, text size, scrolling, clearing, copy and paste, phrase buttons.
+  void buildChat();
+  void sendit();
+  void TextColor1Click();
+  void ActionColor1Click();
+  void N14Click(QAction* item);
+  void ScrollChatOff1Click();
+  void ClearMainChat1Click();
+  void Copy1Click();
+  void Paste1Click();
+  void sendPhrase(const QString& actionText);
+
+  // People: seat actions, just-watch, the bot take-over panel, and the windows of the View and
+  // Help menus.
+  void buildPeople();
+  void JustWatch1Click(bool checked);
+  void label_playername1ContextPopup(int seat, const QPoint& globalPos);
+  void RemoveFromGame1Click();
+  void kicking(int slot);
+  void SettoJustWatch1Click();
+  void UnsetJustWatch1Click();
+  void button_yesClick();
+  void button_noClick();
+  void ViewTally1Click();
+  void SpyList1Click();
+  void PrhaseList1Click();
+  void Help2Click();
+  void About1Click();
+
+  // The settings file: loaded once, on this copy's own arrival at the game.
+  void loadinifile();
+  // Writes the section with `geometry` as the window's place; a failed write is reported.
+  void saveSettingsAt(const QRect& geometry);
 
   // The receive queue's dispatcher and the handlers it calls.
   void processsocktimer(const net::QueueEntry& entry);
@@ -149,4 +209,20 @@ class Tchat : public QMainWindow {
   QMenu* popup_kick_ = nullptr;
   QMenu* popup_chat_ = nullptr;
   QMenu* popup_entry_ = nullptr;
+
+  SideWindows side_;
+  PhraseButtons* phraseButtons_ = nullptr;
+  QColorDialog* ColorDialog_ = nullptr;
+  QColorDialog* ColorDialog2_ = nullptr;
+  QColor textColour_{Qt::black};
+  QColor actionColour_{Qt::black};
+  QActionGroup* textSize_ = nullptr;
+  QAction* ScrollChatOff1_ = nullptr;
+  QAction* ScrollChatOff2_ = nullptr;
+  QString settingsPath_;
+  bool settingsLoaded_ = false;
+  QAction* JustWatch1_ = nullptr;
+  // The seat the seat pop-up was opened on.
+  int popupSeat_ = 0;
+  BotTakeoverPanel* panel_bottakeover_ = nullptr;
 };

@@ -72,49 +72,73 @@ void Tchat::buildMenus() {
   normal->setChecked(true);
   connect(botSpeed_, &QActionGroup::triggered, this, &Tchat::BotSpeedClick);
   options->addSeparator();
-  addItem(options, QStringLiteral("Text Color"), "TextColor1");
-  addItem(options, QStringLiteral("Action Color"), "ActionColor1");
+  connect(addItem(options, QStringLiteral("Text Color"), "TextColor1"), &QAction::triggered, this,
+          &Tchat::TextColor1Click);
+  connect(addItem(options, QStringLiteral("Action Color"), "ActionColor1"), &QAction::triggered, this,
+          &Tchat::ActionColor1Click);
   QMenu* textSize = addSubmenu(options, QStringLiteral("Text Size"), "TextSize1");
   QAction* size8 = addItem(textSize, QStringLiteral("8"), "N81");
   QAction* size10 = addItem(textSize, QStringLiteral("10"), "N101");
   QAction* size12 = addItem(textSize, QStringLiteral("12"), "N121");
   QAction* size14 = addItem(textSize, QStringLiteral("14"), "N141");
-  radioGroup(textSize, {size8, size10, size12, size14});
-  QAction* scrollOff = addCheckItem(options, QStringLiteral("Scroll Chat Off"), "ScrollChatOff1", false);
-  scrollOff->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-  addItem(options, QStringLiteral("Clear Main Chat"), "ClearMainChat1");
+  size8->setData(8);
+  size10->setData(10);
+  size12->setData(12);
+  size14->setData(14);
+  textSize_ = radioGroup(textSize, {size8, size10, size12, size14});
+  connect(textSize_, &QActionGroup::triggered, this, &Tchat::N14Click);
+  ScrollChatOff1_ = addCheckItem(options, QStringLiteral("Scroll Chat Off"), "ScrollChatOff1", false);
+  ScrollChatOff1_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+  connect(ScrollChatOff1_, &QAction::triggered, this, &Tchat::ScrollChatOff1Click);
+  connect(addItem(options, QStringLiteral("Clear Main Chat"), "ClearMainChat1"), &QAction::triggered, this,
+          &Tchat::ClearMainChat1Click);
   connect(addItem(options, QStringLiteral("Reset Screen Location"), "ResetScreenLocation1"),
           &QAction::triggered, this, &Tchat::ResetScreenLocation1Click);
   options->addSeparator();
-  addCheckItem(options, QStringLiteral("Just Watch"), "JustWatch1", false);
+  JustWatch1_ = addCheckItem(options, QStringLiteral("Just Watch"), "JustWatch1", false);
+  connect(JustWatch1_, &QAction::triggered, this, &Tchat::JustWatch1Click);
 
   QMenu* view = addMenu(bar, QStringLiteral("View"), "View1");
-  addItem(view, QStringLiteral("View Tally"), "ViewTally1");
-  addItem(view, QStringLiteral("Spy List"), "SpyList1");
-  addItem(view, QStringLiteral("Phrase List"), "PrhaseList1");
+  connect(addItem(view, QStringLiteral("View Tally"), "ViewTally1"), &QAction::triggered, this,
+          &Tchat::ViewTally1Click);
+  connect(addItem(view, QStringLiteral("Spy List"), "SpyList1"), &QAction::triggered, this,
+          &Tchat::SpyList1Click);
+  connect(addItem(view, QStringLiteral("Phrase List"), "PrhaseList1"), &QAction::triggered, this,
+          &Tchat::PrhaseList1Click);
 
   QMenu* help = addMenu(bar, QStringLiteral("Help"), "Help1");
-  addItem(help, QStringLiteral("Content"), "Help2")->setShortcut(QKeySequence(Qt::Key_F1));
+  QAction* content = addItem(help, QStringLiteral("Content"), "Help2");
+  content->setShortcut(QKeySequence(Qt::Key_F1));
+  connect(content, &QAction::triggered, this, &Tchat::Help2Click);
   help->addSeparator();
-  addItem(help, QStringLiteral("About"), "About1");
+  connect(addItem(help, QStringLiteral("About"), "About1"), &QAction::triggered, this, &Tchat::About1Click);
 
   popup_kick_ = new QMenu(this);
   popup_kick_->setObjectName(QStringLiteral("popup_kick"));
-  addItem(popup_kick_, QStringLiteral("Remove From Game"), "RemoveFromGame1");
-  addItem(popup_kick_, QStringLiteral("Set to Just Watch"), "SettoJustWatch1");
-  addItem(popup_kick_, QStringLiteral("Unset Just Watch"), "UnsetJustWatch1");
+  connect(addItem(popup_kick_, QStringLiteral("Remove From Game"), "RemoveFromGame1"), &QAction::triggered,
+          this, &Tchat::RemoveFromGame1Click);
+  connect(addItem(popup_kick_, QStringLiteral("Set to Just Watch"), "SettoJustWatch1"), &QAction::triggered,
+          this, &Tchat::SettoJustWatch1Click);
+  connect(addItem(popup_kick_, QStringLiteral("Unset Just Watch"), "UnsetJustWatch1"), &QAction::triggered,
+          this, &Tchat::UnsetJustWatch1Click);
 
   popup_chat_ = new QMenu(this);
   popup_chat_->setObjectName(QStringLiteral("popup_chat"));
-  addItem(popup_chat_, QStringLiteral("Copy"), "Copy1")->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
-  addItem(popup_chat_, QStringLiteral("Clear Main Chat"), "ClearMainChat2");
+  QAction* copy = addItem(popup_chat_, QStringLiteral("Copy"), "Copy1");
+  copy->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+  connect(copy, &QAction::triggered, this, &Tchat::Copy1Click);
+  connect(addItem(popup_chat_, QStringLiteral("Clear Main Chat"), "ClearMainChat2"), &QAction::triggered,
+          this, &Tchat::ClearMainChat1Click);
   popup_chat_->addSeparator();
-  addCheckItem(popup_chat_, QStringLiteral("Scroll Chat Off"), "ScrollChatOff2", false)
-      ->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+  ScrollChatOff2_ = addCheckItem(popup_chat_, QStringLiteral("Scroll Chat Off"), "ScrollChatOff2", false);
+  ScrollChatOff2_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+  connect(ScrollChatOff2_, &QAction::triggered, this, &Tchat::ScrollChatOff1Click);
 
   popup_entry_ = new QMenu(this);
   popup_entry_->setObjectName(QStringLiteral("popup_entry"));
-  addItem(popup_entry_, QStringLiteral("Paste"), "Paste1")->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
+  QAction* paste = addItem(popup_entry_, QStringLiteral("Paste"), "Paste1");
+  paste->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
+  connect(paste, &QAction::triggered, this, &Tchat::Paste1Click);
 }
 
 void Tchat::BotSpeedClick(QAction* item) { botDelay_ = item->data().toInt(); }

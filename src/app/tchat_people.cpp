@@ -1,7 +1,153 @@
-// The main window's handlers of people notices: chat lines, arrivals, departures, just-watch.
+// The main window's people: chat lines from the host, arrivals, departures, just-watch, the
+// seat actions of the hosting user, the bot take-over panel and the windows that show people.
 #include "app/tchat.h"
 
-void Tchat::chatrecieved(std::string_view) {}
-void Tchat::newplayerinfo(std::string_view) {}
-void Tchat::playerdisconnected(std::string_view) {}
-void Tchat::justwatching(std::string_view) {}
+#include "chat/chat_messages.h"
+#include "chat/player_list.h"
+#include "chat/tphrases.h"
+#include "chat/tspylist.h"
+#include "dialogs/tabout.h"
+#include "dialogs/thelp.h"
+#include "net/wire_codec.h"
+#include "net/wire_text.h"
+#include "tally/ttallylist.h"
+#include "window/board_widget.h"
+#include "window/bot_takeover_panel.h"
+#include "window/sound_player.h"
+
+#include <QAction>
+#include <QMenu>
+
+using people::isSeat;
+
+void Tchat::buildPeople() {
+  connect(board_, &BoardWidget::nameLabelMenuRequested, this,
+          &Tchat::label_playername1ContextPopup);
+  panel_bottakeover_ = new BotTakeoverPanel(board_->theboardPanel());
+  connect(panel_bottakeover_, &BotTakeoverPanel::yesClicked, this, &Tchat::button_yesClick);
+  connect(panel_bottakeover_, &BotTakeoverPanel::noClicked, this, &Tchat::button_noClick);
+}
+
+void Tchat::setSideWindows(const SideWindows& windows) {
+  side_ = windows;
+  connect(side_.spyList, &Tspylist::removeRequested, this, &Tchat::kicking);
+  connect(this, &Tchat::hosting, side_.spyList, [this] { side_.spyList->setRemovalEnabled(true); });
+  connect(side_.phrases, &Tphrases::errorRaised, this, &Tchat::showError);
+}
+
+void Tchat::chatrecieved(std::string_view rest) {
+  const ChatLine line = receivedChatLine(wire::fromWire(rest));
+  addlinetochat(line.text, line.colour);
+}
+
+void Tchat::newplayerinfo(std::string_view rest) {
+  wire::FieldReader fields(rest);
+  const int slot = fields.number();
+  const QString name = wire::fromWire(fields.freeText());
+  const bool own = slot == shared_.slot;
+  if (own) {
+    addlinetochat(QStringLiteral("You are Connected."), shared_.systemColour);
+    if (!settingsLoaded_) loadinifile();
+  } else {
+    addlinetochat(name + QStringLiteral(" is Connected."), shared_.systemColour);
+  }
+  if (isSeat(slot)) {
+    board_->model().setCaption(slot, name);
+  } else {
+    side_.spyList->addSpy(slot, name);
+    addlinetochat(own ? QStringLiteral("You are spying.") : name + QStringLiteral(" is spying."),
+                  shared_.systemColour);
+  }
+  sounds_->play(QStringLiteral("entered"));
+}
+
+void Tchat::playerdisconnected(std::string_view rest) {
+  wire::FieldReader fields(rest);
+  const int slot = fields.number();
+  const QString name = wire::fromWire(fields.freeText());
+  if (!isSeat(slot)) {
+    if (side_.spyList->removeSpy(slot, name)) {
+      addlinetochat(name + QStringLiteral(" has left."), shared_.systemColour);
+    }
+    return;
+  }
+  play::GameBoard& board = board_->model();
+  const QString caption = board.caption(slot);
+  panel_bottakeover_->setPlayer(slot, caption);
+  if (caption != board.botName(slot)) {
+    addlinetochat(caption + QStringLiteral(" disconnected."), shared_.systemColour);
+  }
+  board.setCaption(slot, board.botName(slot));
+  board.setEyes(slot, false);
+  if (people::offersBotTakeover(shared_.slot, slot, board.state().teamGame,
+                                board.view().seat(slot).notPlaying)) {
+    panel_bottakeover_->show();
+    panel_bottakeover_->raise();
+  }
+}
+
+void Tchat::justwatching(std::string_view rest) {
+  wire::FieldReader fields(rest);
+  const int seat = fields.number();
+  if (!isSeat(seat)) return;
+  const bool watching = fields.text() == "1";
+  if (seat == shared_.slot) JustWatch1_->setChecked(watching);
+  const QString& caption = board_->model().caption(seat);
+  addlinetochat(caption + (watching ? QStringLiteral(" is just watching")
+                                    : QStringLiteral(" is now playing again")),
+                shared_.systemColour);
+  board_->model().setEyes(seat, watching);
+}
+
+void Tchat::JustWatch1Click(bool checked) {
+  // The check mark follows the host's answer, not the click.
+  const bool watching = !checked;
+  JustWatch1_->setChecked(watching);
+  if (!shared_.loggedIn || !isSeat(shared_.slot)) return;
+  send(wire::message("CMD_justwatch", {shared_.slot, watching ? 2 : 1}, wire::Ending::Open));
+}
+
+void Tchat::label_playername1ContextPopup(int seat, const QPoint& globalPos) {
+  if (!isSeat(seat) || seat == 1) return;
+  popupSeat_ = seat;
+  const play::GameBoard& board = board_->model();
+  const bool enabled =
+      people::seatActionsEnabled(shared_.isHost, board.caption(seat), board.botName(seat));
+  for (QAction* item : popup_kick_->actions()) item->setEnabled(enabled);
+  popup_kick_->popup(globalPos);
+}
+
+void Tchat::RemoveFromGame1Click() { kicking(popupSeat_); }
+
+void Tchat::kicking(int slot) {
+  if (!shared_.isHost || !shared_.loggedIn) return;
+  send(wire::message("CMD_kickhim", {shared_.slot, slot}));
+}
+
+void Tchat::SettoJustWatch1Click() {
+  if (!shared_.loggedIn || !isSeat(popupSeat_)) return;
+  send(wire::message("CMD_justwatch", {popupSeat_, 1}, wire::Ending::Open));
+}
+
+void Tchat::UnsetJustWatch1Click() {
+  if (!shared_.loggedIn || !isSeat(popupSeat_)) return;
+  send(wire::message("CMD_justwatch", {popupSeat_, 2}, wire::Ending::Open));
+}
+
+void Tchat::button_yesClick() { panel_bottakeover_->hide(); }
+
+void Tchat::button_noClick() {
+  panel_bottakeover_->hide();
+  if (shared_.slot != 1 || !shared_.loggedIn) return;
+  send(wire::message("CMD_bottakeover", {shared_.slot, panel_bottakeover_->seat()}));
+}
+
+void Tchat::ViewTally1Click() { side_.tally->show(); }
+
+void Tchat::SpyList1Click() { side_.spyList->show(); }
+
+void Tchat::PrhaseList1Click() { side_.phrases->openEditor(); }
+
+void Tchat::Help2Click() { side_.help->show(); }
+
+void Tchat::About1Click() { side_.about->show(); }

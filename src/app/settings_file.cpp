@@ -1,0 +1,68 @@
+#include "app/settings_file.h"
+
+#include "app/ini_file.h"
+#include "chat/colour_text.h"
+
+namespace {
+
+QColor readColour(const IniFile& file, const QString& section, const QString& key) {
+  return colourtext::toColour(file.readString(section, key, QStringLiteral("clblack")))
+      .value_or(QColor(Qt::black));
+}
+
+int botSpeedOf(const QString& text) {
+  if (text == QLatin1String("1500")) return 1500;
+  if (text == QLatin1String("500")) return 500;
+  return 1000;
+}
+
+}  // namespace
+
+Settings readSettings(const IniFile& file, const QString& section) {
+  Settings s;
+  const auto integer = [&](const char* key, int fallback) {
+    return file.readInteger(section, QLatin1String(key), fallback);
+  };
+  const auto text = [&](const char* key, const char* fallback) {
+    return file.readString(section, QLatin1String(key), QLatin1String(fallback));
+  };
+  const int top = integer("Top", s.geometry.top());
+  const int left = integer("Left", s.geometry.left());
+  const int width = integer("Width", s.geometry.width());
+  const int height = integer("Height", s.geometry.height());
+  s.geometry = QRect(left, top, width, height);
+  s.textSize = integer("Textsize", s.textSize);
+  s.textColour = readColour(file, section, QStringLiteral("Textcolor"));
+  s.actionColour = readColour(file, section, QStringLiteral("Actioncolor"));
+  for (Settings::Box& box : s.boxes) box.value = integer(box.key, box.value);
+  s.blockLimit = integer("Limits", s.blockLimit);
+  for (std::size_t i = 0; i < s.phrases.size(); ++i) {
+    s.phrases[i] = file.readString(section, QStringLiteral("Phrase%1").arg(i + 1), QString());
+  }
+  // Anything but exactly "false" leaves the sounds on.
+  s.playSounds = text("Playsounds", "true") != QLatin1String("false");
+  s.botSpeed = botSpeedOf(text("Botspeed", "1000"));
+  s.turnSound = text("Turnsound", "0") == QLatin1String("1") ? 1 : 0;
+  return s;
+}
+
+void writeSettings(IniFile& file, const QString& section, const Settings& s) {
+  const auto integer = [&](const char* key, int value) {
+    file.writeInteger(section, QLatin1String(key), value);
+  };
+  const auto text = [&](const char* key, const QString& value) {
+    file.writeString(section, QLatin1String(key), value);
+  };
+  integer("Textsize", s.textSize);
+  integer("Top", s.geometry.top());
+  integer("Left", s.geometry.left());
+  integer("Width", s.geometry.width());
+  integer("Height", s.geometry.height());
+  text("Textcolor", colourtext::toText(s.textColour));
+  text("Actioncolor", colourtext::toText(s.actionColour));
+  for (const Settings::Box& box : s.boxes) integer(box.key, box.value);
+  integer("Botspeed", s.botSpeed);
+  integer("Turnsound", s.turnSound);
+  integer("Limits", s.blockLimit);
+  text("Playsounds", s.playSounds ? QStringLiteral("true") : QStringLiteral("false"));
+}

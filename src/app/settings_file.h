@@ -1,0 +1,44 @@
+#pragma once
+// The program's own section of the settings file, as values: what is read when this copy has
+// arrived at the game and what is written back.
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+#include <array>
+
+class IniFile;
+
+struct Settings {
+  // A box of the game options dialog and its 0/1 state.
+  struct Box {
+    const char* key;
+    const char* boxName;
+    int value;
+  };
+
+  QRect geometry{3, 3, 771, 562};
+  int textSize = 8;
+  QColor textColour{Qt::black};
+  QColor actionColour{Qt::black};
+  // Team Game is never stored: every run starts without it.
+  std::array<Box, 5> boxes{{{"Penalty", "box_penalty", 1},
+                            {"Passing", "box_passing", 0},
+                            {"Blocking", "box_blocking", 1},
+                            {"Pouncing", "box_pouncing", 1},
+                            {"Full", "box_fullgame", 0}}};
+  int blockLimit = 0;
+  // Read only: the phrase editor writes its keys itself. Empty keeps the built-in phrase.
+  std::array<QString, 9> phrases{};
+  bool playSounds = true;
+  int botSpeed = 1000;  // milliseconds: 1500, 1000 or 500
+  int turnSound = 0;    // 0 Classic, 1 New
+};
+
+// Every key in its order; missing keys and numbers that are not numbers give the defaults above.
+Settings readSettings(const IniFile& file, const QString& section);
+
+// Every key but the phrases, in its order. Throws IniWriteError at the first key that cannot be
+// written; the keys after it are not written.
+void writeSettings(IniFile& file, const QString& section, const Settings& settings);

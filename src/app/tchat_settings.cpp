@@ -1,0 +1,81 @@
+// The main window's settings: loaded once when this copy has arrived at the game, written back
+// by the options that change them and by closing a moved or resized window.
+#include "app/tchat.h"
+
+#include "app/ini_file.h"
+#include "app/settings_file.h"
+#include "app/window_geometry.h"
+#include "chat/chat_entry.h"
+#include "chat/chat_pane.h"
+#include "chat/phrase_buttons.h"
+#include "dialogs/tgamestart.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+// Puts the check mark on the item whose value this is; no item is marked for another value.
+void checkItemWithValue(QActionGroup* group, int value) {
+  for (QAction* item : group->actions()) item->setChecked(item->data().toInt() == value);
+}
+
+}  // namespace
+
+QString Tchat::settingsPath() const {
+  if (!settingsPath_.isEmpty()) return settingsPath_;
+  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("wexalobby.ini"));
+}
+
+void Tchat::writeSetting(const QString& key, const QString& value) {
+  IniFile(settingsPath()).writeString(shared_.settingsSection, key, value);
+}
+
+void Tchat::loadinifile() {
+  const Settings settings = readSettings(IniFile(settingsPath()), shared_.settingsSection);
+  settingsLoaded_ = true;
+
+  storedGeometry_ = settings.geometry;
+  setGeometryOfFrame(this, settings.geometry);
+  mainchat_->setTextSize(settings.textSize);
+  checkItemWithValue(textSize_, settings.textSize);
+  textColour_ = settings.textColour;
+  mychat_->setTextColour(textColour_);
+  actionColour_ = settings.actionColour;
+  for (const Settings::Box& box : settings.boxes) {
+    gamestart_->changebox(QLatin1String(box.boxName), box.value);
+  }
+  gamestart_->changebox1(QStringLiteral("updown_limited"), settings.blockLimit);
+  for (int n = 1; n <= PhraseButtons::kCount; ++n) {
+    const QString& phrase = settings.phrases[static_cast<std::size_t>(n - 1)];
+    if (!phrase.isEmpty()) phraseButtons_->setPhrase(n, phrase);
+  }
+  findChild<QAction*>(QStringLiteral("PlaySounds1"))->setChecked(settings.playSounds);
+  checkItemWithValue(botSpeed_, settings.botSpeed);
+  botDelay_ = settings.botSpeed;
+  findChild<QAction*>(settings.turnSound == 1 ? QStringLiteral("New1") : QStringLiteral("Classic1"))
+      ->setChecked(true);
+}
+
+void Tchat::saveinifile() { saveSettingsAt(frameGeometry()); }
+
+void Tchat::saveSettingsAt(const QRect& geometry) {
+  Settings settings;
+  settings.geometry = geometry;
+  settings.textSize = mainchat_->textSize();
+  settings.textColour = textColour_;
+  settings.actionColour = actionColour_;
+  for (Settings::Box& box : settings.boxes) box.value = gamestart_->boxValue(QLatin1String(box.boxName));
+  settings.blockLimit = gamestart_->limit();
+  settings.botSpeed = botDelay_;
+  settings.turnSound = findChild<QAction*>(QStringLiteral("New1"))->isChecked() ? 1 : 0;
+  settings.playSounds = findChild<QAction*>(QStringLiteral("PlaySounds1"))->isChecked();
+  IniFile file(settingsPath());
+  try {
+    writeSettings(file, shared_.settingsSection, settings);
+  } catch (const IniWriteError& error) {
+    showError(error.message());
+  }
+}

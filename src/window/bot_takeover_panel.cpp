@@ -1,0 +1,66 @@
+#include "window/bot_takeover_panel.h"
+
+#include "window/art/art.h"
+#include "window/art/canvas.h"
+#include "window/art/palette.h"
+#include "window/board_geometry.h"
+#include "window/image_button.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+constexpr int kTextPixels = 19;
+constexpr QRect kQuestion{8, 6, 337, 24};
+constexpr QRect kName{8, 30, 337, 24};
+constexpr QPoint kYes{115, 58};
+constexpr QPoint kNo{187, 58};
+
+QLabel* maroonLine(const QString& name, const QString& text, const QRect& place, QWidget* parent) {
+  auto* line = new QLabel(text, parent);
+  line->setObjectName(name);
+  line->setFont(art::pixelFont(kTextPixels));
+  line->setAlignment(Qt::AlignCenter);
+  line->setGeometry(place);
+  QPalette maroon = line->palette();
+  maroon.setColor(QPalette::WindowText, art::colours::kMaroon);
+  line->setPalette(maroon);
+  return line;
+}
+
+ImageButton* answer(const QString& name, art::Button picture, const QPoint& place,
+                    QWidget* parent) {
+  auto* button = new ImageButton(parent);
+  button->setObjectName(name);
+  button->setPicture([picture](qreal dpr) { return art::button(picture, dpr); });
+  button->setGeometry(QRect(place, geometry::kPanelButtonSize));
+  return button;
+}
+
+}  // namespace
+
+BotTakeoverPanel::BotTakeoverPanel(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("panel_bottakeover"));
+  setGeometry(geometry::kErrorPanel);
+  maroonLine(QStringLiteral("label_question"), QStringLiteral("Would you like the bot to take over for"),
+             kQuestion, this);
+  label_bottakeover_ = maroonLine(QStringLiteral("label_bottakeover"), QStringLiteral("Player?"), kName, this);
+  connect(answer(QStringLiteral("button_yes"), art::Button::Yes, kYes, this), &ImageButton::clicked, this,
+          &BotTakeoverPanel::yesClicked);
+  connect(answer(QStringLiteral("button_no"), art::Button::No, kNo, this), &ImageButton::clicked, this,
+          &BotTakeoverPanel::noClicked);
+  hide();
+}
+
+void BotTakeoverPanel::setPlayer(int seat, const QString& name) {
+  seat_ = seat;
+  label_bottakeover_->setText(name);
+}
+
+QString BotTakeoverPanel::playerName() const { return label_bottakeover_->text(); }
+
+void BotTakeoverPanel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(rect(), art::errorPanel(devicePixelRatioF()));
+}
