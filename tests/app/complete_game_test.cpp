@@ -134,7 +134,7 @@ TEST(CompleteGame, SeatOneClicksThroughAWholeGameAgainstThreeBots) {
         player.act();
         return !winners.isEmpty();
       },
-      600'000);
+      240'000);
   ASSERT_TRUE(won) << "rolls " << player.rolls() << ", moves " << player.moves();
   // Let the winner notice reach the window.
   ASSERT_TRUE(QTest::qWaitFor([&] { return !tally.games.isEmpty(); }, 5000));
