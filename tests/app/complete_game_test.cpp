@@ -2,12 +2,12 @@
 // clicks on the board (dice, pawns, markers, pass, the OK of a refusal) until the host names a
 // winner. The host's timers run at a hundredth of their real length.
 #include "app/app_windows.h"
+#include "app/game_table.h"
 #include "app/tchat.h"
 #include "dialogs/tgamestart.h"
 #include "host/server/tserver.h"
 #include "tally/tally_hook.h"
 #include "window/board_widget.h"
-#include "window/recording_sound_player.h"
 #include "window/target_markers.h"
 
 #include <QAbstractButton>
@@ -101,19 +101,16 @@ class ClickingPlayer {
 };
 
 TEST(CompleteGame, SeatOneClicksThroughAWholeGameAgainstThreeBots) {
-  RecordingSoundPlayer sounds;
   RecordingTally tally;
-  AppWindows windows({}, 0, 0.01);  // solo: "You" hosts in seat 1
-  Tchat& chat = windows.chat();
-  chat.setSoundPlayer(&sounds);
+  GameTable table(0.01);
+  Tchat& chat = table.host(QStringLiteral("Ann"));  // seat 1
+  AppWindows& windows = table.copy(0);
   chat.setTallyHook(&tally);
   QStringList winners;
   windows.server().setMonitor([&](std::string_view notice) {
     if (notice.starts_with("CMD_winner+")) winners << QString::fromLatin1(notice.data(), notice.size());
   });
   QSignalSpy requests(&windows.server(), &TServer::requestHandled);
-  chat.show();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return chat.shared().loggedIn; }, 5000));
   chat.findChild<QAction*>("Fast1")->trigger();
 
   // Start through the board's Start button and the options dialog, with bots in every seat.
@@ -165,7 +162,7 @@ TEST(CompleteGame, SeatOneClicksThroughAWholeGameAgainstThreeBots) {
   // The tally hears of the game once: a win of our own, or the winner's name.
   const QString expected = code == 1 ? QStringLiteral("addtomine") : board.model().caption(code);
   EXPECT_EQ(tally.games, QStringList{expected});
-  EXPECT_TRUE(sounds.started.contains("winner"));
+  EXPECT_TRUE(table.sounds(0).started.contains("winner"));
   EXPECT_TRUE(start->isVisible());  // ready for the next game
 }
 

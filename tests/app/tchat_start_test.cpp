@@ -1,6 +1,7 @@
 // Starting a game from the main window: the Start menu item opens the game options dialog, whose
 // start button sends the options to the host over the window's own connection.
 #include "app/app_windows.h"
+#include "app/game_table.h"
 #include "app/tchat.h"
 #include "dialogs/tgamestart.h"
 #include "host/server/tserver.h"
@@ -15,15 +16,18 @@
 namespace {
 
 TEST(TchatStart, StartGameOpensTheOptionsAndTheirStartReachesTheHost) {
-  AppWindows windows({"Ann", "10.0.0.5", "true"}, 0);
-  Tchat& chat = windows.chat();
+  GameTable table;
+  Tchat& chat = table.host(QStringLiteral("Ann"));
+  AppWindows& windows = table.copy(0);
   QSignalSpy handled(&windows.server(), &TServer::requestHandled);
-  chat.show();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return chat.shared().loggedIn; }, 5000));
 
   chat.findChild<QAction*>("StartGame1")->trigger();
   Tgamestart& dialog = windows.gamestart();
   ASSERT_TRUE(dialog.isVisible());
+  // The options as the settings file might have left them.
+  for (const char* box : {"box_penalty", "box_blocking", "box_teamgame"}) dialog.changebox(box, 0);
+  for (const char* box : {"box_passing", "box_pouncing", "box_fullgame"}) dialog.changebox(box, 1);
+  dialog.changebox1("updown_limited", 4);
   QTest::mouseClick(dialog.findChild<QAbstractButton*>("button_start"), Qt::LeftButton);
   EXPECT_FALSE(dialog.isVisible());
   // The request as the host read it, with the slot it came on.
@@ -35,7 +39,7 @@ TEST(TchatStart, StartGameOpensTheOptionsAndTheirStartReachesTheHost) {
   };
   ASSERT_TRUE(QTest::qWaitFor([&] { return !startRequest().isEmpty(); }, 5000));
   EXPECT_EQ(startRequest().at(0).toInt(), 1);
-  EXPECT_EQ(startRequest().at(1).toByteArray(), "CMD_startgame+Ann+1+0+1+1+0+3+0+");
+  EXPECT_EQ(startRequest().at(1).toByteArray(), "CMD_startgame+Ann+0+1+0+1+0+4+1+");
 }
 
 TEST(TchatStart, NotConnectedShowsAMessageInsteadOfTheDialog) {
