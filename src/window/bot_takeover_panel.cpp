@@ -6,23 +6,36 @@
 #include "window/board_geometry.h"
 #include "window/image_button.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 
 namespace {
 
 constexpr int kTextPixels = 19;
+constexpr int kSmallestPixels = 11;
 constexpr QRect kQuestion{8, 6, 337, 24};
 constexpr QRect kName{8, 30, 337, 24};
 constexpr QPoint kYes{115, 58};
 constexpr QPoint kNo{187, 58};
 
+// 19 pixels high where the line fits the panel with this machine's font, smaller where not.
+void setFittingText(QLabel* line, const QString& text) {
+  int pixels = kTextPixels;
+  while (pixels > kSmallestPixels &&
+         QFontMetrics(art::pixelFont(pixels, false)).horizontalAdvance(text) > line->width()) {
+    --pixels;
+  }
+  line->setFont(art::pixelFont(pixels, false));
+  line->setText(text);
+}
+
 QLabel* maroonLine(const QString& name, const QString& text, const QRect& place, QWidget* parent) {
-  auto* line = new QLabel(text, parent);
+  auto* line = new QLabel(parent);
   line->setObjectName(name);
-  line->setFont(art::pixelFont(kTextPixels));
   line->setAlignment(Qt::AlignCenter);
   line->setGeometry(place);
+  setFittingText(line, text);
   QPalette maroon = line->palette();
   maroon.setColor(QPalette::WindowText, art::colours::kMaroon);
   line->setPalette(maroon);
@@ -55,7 +68,7 @@ BotTakeoverPanel::BotTakeoverPanel(QWidget* parent) : QWidget(parent) {
 
 void BotTakeoverPanel::setPlayer(int seat, const QString& name) {
   seat_ = seat;
-  label_bottakeover_->setText(name);
+  setFittingText(label_bottakeover_, name);
 }
 
 QString BotTakeoverPanel::playerName() const { return label_bottakeover_->text(); }
