@@ -22,6 +22,11 @@ void Tchat::buildBoard() {
   connect(newSound, &QAction::toggled, this, [this](bool on) {
     sounds_->setTurnSound(on ? SoundPlayer::TurnSound::New : SoundPlayer::TurnSound::Classic);
   });
+  // A click on any of them is saved at once.
+  for (const char* item : {"PlaySounds1", "Classic1", "New1"}) {
+    connect(findChild<QAction*>(QLatin1String(item)), &QAction::triggered, this,
+            &Tchat::saveinifile);
+  }
   setSoundPlayer(new SoundEffectPlayer(this));
 }
 
