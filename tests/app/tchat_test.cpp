@@ -1,5 +1,6 @@
 // The main window's start-up roles and its dispatcher, over real loopback connections.
 #include "app/app_windows.h"
+#include "app/fake_host.h"
 #include "app/tchat.h"
 #include "chat/chat_pane.h"
 #include "dialogs/tdownload.h"
@@ -25,23 +26,6 @@ QMessageBox* visibleBox(const Tchat& chat, const char* name) {
   auto* box = chat.findChild<QMessageBox*>(QString::fromLatin1(name));
   return box && box->isVisible() ? box : nullptr;
 }
-
-// A stand-in game host: a listener on a port the system picks and the one connection it takes.
-struct FakeHost {
-  net::LineSocket listener;
-  net::LineSocket* peer = nullptr;
-  QList<QByteArray> received;
-  FakeHost() {
-    listener.setPort(0);
-    listener.setListen();
-    QObject::connect(&listener, &net::LineSocket::acceptPending, [this] {
-      peer = listener.accept(&listener);
-      QObject::connect(peer, &net::LineSocket::messageRead,
-                       [this](const QByteArray& m) { received.append(m); });
-    });
-  }
-  bool waitForPeer() { return QTest::qWaitFor([this] { return peer != nullptr; }, 5000); }
-};
 
 quint16 unusedPort() {
   QTcpServer probe;
