@@ -141,4 +141,7 @@ void Tchat::buildMenus() {
   connect(paste, &QAction::triggered, this, &Tchat::Paste1Click);
 }
 
-void Tchat::BotSpeedClick(QAction* item) { botDelay_ = item->data().toInt(); }
+void Tchat::BotSpeedClick(QAction* item) {
+  botDelay_ = item->data().toInt();
+  saveinifile();
+}

@@ -6,6 +6,8 @@
 #include "host/server/tserver.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QTextBlock>
 #include <gtest/gtest.h>
@@ -49,6 +51,18 @@ Tchat& GameTable::chat(int n) const { return copy(n).chat(); }
 
 QString GameTable::settingsPath(int n) const {
   return dir_.filePath(QStringLiteral("copy%1/wexalobby.ini").arg(n));
+}
+
+void GameTable::putSettings(int n, const QByteArray& contents) const {
+  QDir().mkpath(QFileInfo(settingsPath(n)).path());
+  QFile file(settingsPath(n));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(contents);
+}
+
+QByteArray GameTable::settings(int n) const {
+  QFile file(settingsPath(n));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 quint16 GameTable::port() const { return copies_.front()->server().port(); }

@@ -36,6 +36,10 @@ class GameTable {
   RecordingSoundPlayer& sounds(int n) const { return *sounds_.at(static_cast<std::size_t>(n)); }
   // Where copy n keeps its settings, also before it has started.
   QString settingsPath(int n) const;
+  // Copy n's settings file before it starts.
+  void putSettings(int n, const QByteArray& contents) const;
+  // Copy n's settings file as it is now; empty when there is none.
+  QByteArray settings(int n) const;
   quint16 port() const;
 
  private:
@@ -54,6 +58,7 @@ bool waitFor(const std::function<bool()>& condition);
 
 // Readable failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QByteArray& bytes, std::ostream* out) { *out << '"' << bytes.toStdString() << '"'; }
 inline void PrintTo(const QStringList& texts, std::ostream* out) {
   *out << '{' << texts.join(QStringLiteral("\", \"")).prepend('"').append('"').toStdString() << '}';
 }
