@@ -152,6 +152,10 @@ TEST(TchatChat, TextSizeScrollingClearingCopyAndPaste) {
   EXPECT_TRUE(chat.mainchat()->scrollOff());
   EXPECT_TRUE(options->isChecked() && popup->isChecked());
 
+  // A click in the pane leaves the keyboard with the entry.
+  QTest::mouseClick(chat.mainchat()->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+  EXPECT_TRUE(chat.mychat()->hasFocus());
+
   chat.addlinetochat("Ann chats: see www.example.com", Qt::black);
   chat.mainchat()->selectAll();
   chat.findChild<QAction*>("Copy1")->trigger();

@@ -1,6 +1,7 @@
 // Who sits where and who spies, through real logins, departures and just-watch traffic between
 // copies at one table.
 #include "app/app_windows.h"
+#include "app/fake_host.h"
 #include "app/game_table.h"
 #include "app/tchat.h"
 #include "chat/chat_pane.h"
@@ -321,6 +322,23 @@ TEST(TchatPeople, TheHostRemovesASpyFromItsSpyList) {
     EXPECT_EQ(spies(table.copy(n)), QStringList{"5: Eve"});
   }
   EXPECT_FALSE(fay.isVisible());
+}
+
+TEST(TchatPeople, JustWatchingForANumberThatIsNoSeatChangesNothing) {
+  FakeHost host;
+  AppWindows windows({"Bob", "127.0.0.1", "x"}, host.listener.port());
+  Tchat& chat = windows.chat();
+  chat.show();
+  ASSERT_TRUE(host.waitForPeer());
+  host.peer->send("CMD_sendlogininfo+2");
+  for (const char* notice : {"CMD_justwatching+0+1", "CMD_justwatching+-3+1", "CMD_justwatching+5+1",
+                             "CMD_playerdisconnected+0+Zed", "CMD_wrongversion+"}) {
+    host.peer->send(notice);
+  }
+  ASSERT_TRUE(waitForLine(chat, "You have a differnt version of the game then the host."));
+  EXPECT_EQ(chatLines(chat).size(), 2);
+  for (int seat = 1; seat <= 4; ++seat) EXPECT_FALSE(eyes(chat, seat));
+  EXPECT_FALSE(chat.findChild<QAction*>("JustWatch1")->isChecked());
 }
 
 TEST(TchatPeople, ViewAndHelpItemsShowTheirWindows) {
