@@ -8,6 +8,7 @@
 #include "chat/tspylist.h"
 #include "dialogs/tabout.h"
 #include "dialogs/thelp.h"
+#include "host/board.h"
 #include "net/wire_codec.h"
 #include "net/wire_text.h"
 #include "tally/ttallylist.h"
@@ -18,7 +19,7 @@
 #include <QAction>
 #include <QMenu>
 
-using people::isSeat;
+using host::isSeat;
 
 void Tchat::buildPeople() {
   connect(board_, &BoardWidget::nameLabelMenuRequested, this,

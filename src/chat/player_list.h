@@ -6,10 +6,7 @@
 
 namespace people {
 
-inline constexpr int kSeatCount = 4;
 inline constexpr QLatin1String kWaiting("<Waiting>");
-
-inline bool isSeat(int slot) { return slot >= 1 && slot <= kSeatCount; }
 
 // The seat pop-up's items work in the hosting copy only, and only on a seat that a user holds:
 // not on one still waiting nor on one a bot plays.

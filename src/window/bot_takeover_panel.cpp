@@ -71,8 +71,6 @@ void BotTakeoverPanel::setPlayer(int seat, const QString& name) {
   setFittingText(label_bottakeover_, name);
 }
 
-QString BotTakeoverPanel::playerName() const { return label_bottakeover_->text(); }
-
 void BotTakeoverPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawPixmap(rect(), art::errorPanel(devicePixelRatioF()));

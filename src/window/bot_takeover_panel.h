@@ -16,7 +16,6 @@ class BotTakeoverPanel : public QWidget {
   // The departed player's name, and the seat the answer is for.
   void setPlayer(int seat, const QString& name);
   int seat() const { return seat_; }
-  QString playerName() const;
 
  signals:
   void yesClicked();
