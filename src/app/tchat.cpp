@@ -184,8 +184,6 @@ void Tchat::closeEvent(QCloseEvent* event) {
 }
 
 void Tchat::FormClose() {
-  // Settings never loaded in this run would overwrite the user's own with built-in values.
-  if (!settingsLoaded_) return;
   const QRect workArea = screen() ? screen()->availableGeometry() : QRect();
   if (const auto saved = geometryToSave(frameGeometry(), storedGeometry_, workArea)) {
     storedGeometry_ = *saved;

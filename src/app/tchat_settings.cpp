@@ -62,6 +62,8 @@ void Tchat::loadinifile() {
 void Tchat::saveinifile() { saveSettingsAt(frameGeometry()); }
 
 void Tchat::saveSettingsAt(const QRect& geometry) {
+  // Settings never loaded in this run would overwrite the user's own with built-in values.
+  if (!settingsLoaded_) return;
   Settings settings;
   settings.geometry = geometry;
   settings.textSize = mainchat_->textSize();

@@ -230,11 +230,14 @@ TEST(TchatSettings, ClosingWritesOnlyAMovedOrResizedWindowWhoseSettingsWereLoade
     EXPECT_EQ(ann.storedGeometry(), QRect(frame.topLeft(), frame.size() - QSize(15, 0)));
   }
   {
-    // Never arrived: the user's settings stay as they were.
+    // Never arrived: the user's settings stay as they were, whatever options were used meanwhile.
     QTemporaryDir dir;
     AppWindows idle({"Ann"}, 0);
     idle.chat().setSettingsPath(dir.filePath("wexalobby.ini"));
     idle.chat().show();
+    item(idle.chat(), "N121")->trigger();
+    item(idle.chat(), "Fast1")->trigger();
+    item(idle.chat(), "PlaySounds1")->trigger();
     idle.chat().move(200, 200);
     idle.chat().close();
     EXPECT_FALSE(QFile::exists(dir.filePath("wexalobby.ini")));
