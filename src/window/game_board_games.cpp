@@ -60,8 +60,10 @@ void GameBoard::winner(std::string_view rest) {
                          : code == kTeamB ? QStringLiteral("Team B")
                                           : caption(code);
     playsounds(QStringLiteral("winner"));
-    const QString text = code == state_.ownSlot ? QStringLiteral("You have Won the Game!")
-                                                : name + QStringLiteral(" has Won the Game!");
+    // A team's code (5, 6) is also a spy's slot number: only a seat can be "You".
+    const bool ownWin = state_.isOwnSeat(code);
+    const QString text = ownWin ? QStringLiteral("You have Won the Game!")
+                                : name + QStringLiteral(" has Won the Game!");
     view_.log = text;
     if (chatLine_) chatLine_(text);
     const auto crown = [this](int seat) {
@@ -82,7 +84,7 @@ void GameBoard::winner(std::string_view rest) {
     hideBonuses();
     // A team win is not recorded.
     if (tally_ && state_.ownSeat() != 0) {
-      if (code == state_.ownSlot) {
+      if (ownWin) {
         tally_->addgame(QStringLiteral("addtomine"));
       } else if (code <= kSeats) {
         tally_->addgame(name);

@@ -54,6 +54,11 @@ const std::vector<TextCase> kTextCases{
     {"team A", &play::GameBoard::winner, "5+", 1, "Team A has Won the Game!", {"winner"}},
     {"team B, seen from its seat", &play::GameBoard::winner, "6+", 3, "Team B has Won the Game!",
      {"winner"}},
+    // Spies hold slots 5 to 9: a team's winner code is never theirs.
+    {"team A, seen by the spy in slot 5", &play::GameBoard::winner, "5+", 5,
+     "Team A has Won the Game!", {"winner"}},
+    {"team B, seen by the spy in slot 6", &play::GameBoard::winner, "6+", 6,
+     "Team B has Won the Game!", {"winner"}},
     {"turn: no event text", &play::GameBoard::getnextplayer, "2+1+", 2, "", {"turn"}},
 };
 
