@@ -1,5 +1,6 @@
 #include "dialogs/tgamestart.h"
 
+#include "chat/chat_messages.h"
 #include "dialogs/option_box.h"
 #include "net/wire_codec.h"
 #include "net/wire_text.h"
@@ -62,6 +63,12 @@ class LimitSpinBox : public QSpinBox {
     }
   }
 };
+
+// The starter's name is one field among the options: a "+" in it would move every option one
+// field on, so it goes as a blank, like the terminator byte and line breaks of any user text.
+std::string nameField(const QString& name) {
+  return wire::toWire(wireSafeText(name).replace(u'+', u' '));
+}
 
 QLabel* label(QWidget* parent, const QString& text, const QRect& place, Qt::Alignment alignment,
               const QString& style) {
@@ -178,7 +185,7 @@ void Tgamestart::button_startClick() {
   // The host reads the options in this order, which is not the order of the rows.
   const std::string message = wire::message(
       "CMD_startgame",
-      {wire::toWire(starter_.ownName ? starter_.ownName() : QString()), boxValue(QStringLiteral("box_penalty")),
+      {nameField(starter_.ownName ? starter_.ownName() : QString()), boxValue(QStringLiteral("box_penalty")),
        boxValue(QStringLiteral("box_passing")), boxValue(QStringLiteral("box_blocking")), boxValue(QStringLiteral("box_pouncing")),
        boxValue(QStringLiteral("box_teamgame")), limit(), boxValue(QStringLiteral("box_fullgame"))});
   if (!starter_.send(message)) return;  // the dialog stays open

@@ -157,4 +157,17 @@ TEST_F(GameStartFixture, AFailedSendKeepsTheDialogOpenAndSavesNothing) {
   EXPECT_EQ(sent[0], sent[1]);
 }
 
+// The name is a field like the options after it: a "+" in it would shift every option one
+// field on, and the byte 0xFF (written for "\u00FF") or a line break would cut the message.
+TEST_F(GameStartFixture, TheStartersNameCannotBreakTheMessage) {
+  dialog.setStarter({.ownName = [] { return QStringLiteral("Ann+Bob\u00FF\r\nCid"); },
+                     .send = [this](std::string_view message) {
+                       sent.emplace_back(message);
+                       return true;
+                     }});
+  click("button_start");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], "CMD_startgame+Ann Bob   Cid+1+0+1+1+0+3+0+");
+}
+
 }  // namespace
