@@ -101,6 +101,7 @@ class GameHost {
   void startBlockLimitTurn(int seat);
   bool checkforwin(int seat);
   void endTurn();
+  void endTurnOfRemovedSeat();
 
   // Dice and moves.
   void playerroll(int seat);

@@ -158,6 +158,8 @@ void GameHost::bottakeover(int sender, std::string_view rest) {
   // A seat the new table leaves out must not keep pawns on the track, where they would block
   // everybody for the rest of the game.
   if (otherWasInPlay && !inTurnTable(game_, other)) removepegs(other);
+  // Taken out on its own turn, the seat plays no further, or its bot would bring pawns back.
+  if (game_.running && !inTurnTable(game_, game_.seatToMove)) endTurnOfRemovedSeat();
 }
 
 void GameHost::removepegs(int seat) {

@@ -1,6 +1,7 @@
 #include "host/turn_order.h"
 
 #include <algorithm>
+#include <array>
 
 namespace host {
 
@@ -31,6 +32,22 @@ int advanceTurn(GameState& game) {
     game.turnIndex = game.turnIndex % kSeatCount + 1;
     const int seat = game.turnTable[game.turnIndex - 1];
     if (seat != 0 && game.seats[seat].inGame && !game.pawns.allOnGoal(seat)) return seat;
+  }
+}
+
+void turnAfterRemovedSeat(GameState& game, int removedSeat) {
+  constexpr std::array<int, kSeatCount> kPlayingOrder{1, 3, 2, 4};
+  const auto at = std::find(kPlayingOrder.begin(), kPlayingOrder.end(), removedSeat);
+  const auto place = [&game](int seat) {
+    return static_cast<int>(std::find(game.turnTable.begin(), game.turnTable.end(), seat) -
+                            game.turnTable.begin()) + 1;
+  };
+  // Seats 1 and 2 are always in the table, so a follower is always found.
+  for (int step = 1; step < kSeatCount; ++step) {
+    const int follower = kPlayingOrder[(at - kPlayingOrder.begin() + step) % kSeatCount];
+    if (!inTurnTable(game, follower)) continue;
+    game.turnIndex = (place(follower) + kSeatCount - 2) % kSeatCount + 1;
+    return;
   }
 }
 

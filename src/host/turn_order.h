@@ -15,6 +15,10 @@ bool inTurnTable(const GameState& game, int seat);
 // Moves the turn index on to the next seat that still plays and returns it.
 int advanceTurn(GameState& game);
 
+// For a seat just taken out of the turn table: points the turn index so that the next turn goes
+// to the seat that would have followed it.
+void turnAfterRemovedSeat(GameState& game, int removedSeat);
+
 // The winner code if the seat (in a Team Game: with its partner) has every pawn home: the seat,
 // or 5 for seats 1 and 2, 6 for seats 3 and 4; 0 while not.
 int winnerCode(const GameState& game, int seat);

@@ -96,6 +96,16 @@ void GameHost::timer1Timer() {
 
 void GameHost::endTurn() { scheduler_.arm(TimerId::Turn, kTurnDelayMs); }
 
+void GameHost::endTurnOfRemovedSeat() {
+  GameState& g = game_;
+  // Its bot stops and no extra roll is due; the seat that was to follow it comes next.
+  scheduler_.stop(TimerId::Computer);
+  g.phase = TurnPhase::Between;
+  g.doublesFlag = false;
+  turnAfterRemovedSeat(g, g.seatToMove);
+  endTurn();
+}
+
 void GameHost::playerpass(int sender, std::string_view rest) {
   FieldReader fields(rest);
   const int seat = fields.number();

@@ -206,6 +206,39 @@ TEST_F(Seats, DecliningTheBotRemovesEverySeatTheTableLeavesOut) {
   EXPECT_EQ(game().seats[4].progress, 0);
 }
 
+// Seat 3 leaves on its own turn and the hosting user declines the bot before that turn is over.
+struct DeclineMidTurnCase {
+  const char* name;
+  int die1, die2;  // what seat 3 rolled before leaving
+};
+
+class DeclineMidTurn : public Seats, public testing::WithParamInterface<DeclineMidTurnCase> {};
+
+TEST_P(DeclineMidTurn, EndsTheTurnOfTheSeatTakenOutAndTheNextSeatPlays) {
+  join("Ann");
+  join("Bob");
+  join("Cid");
+  startGame("0+0+0+0+0+0+0+", 3);
+  ASSERT_EQ(game().turnTable, (std::array<int, 4>{1, 3, 2, 0}));
+  roll(3, GetParam().die1, GetParam().die2);
+  host.tempsockDisconnect(3);
+  clearSent();
+  request(1, "CMD_bottakeover+1+3+");
+  ASSERT_EQ(sentTo(1), Strings{"CMD_removepegs+3+"});
+  ASSERT_EQ(game().turnTable, (std::array<int, 4>{1, 2, 0, 0}));
+  clearSent();
+
+  // Nothing more for seat 3: no bot move, no extra roll; seat 2 is next, as it was before.
+  ASSERT_TRUE(runUntil([&] { return !sentTo(1, {"CMD_nextplayer"}).empty(); }));
+  EXPECT_EQ(sentTo(1), Strings{"CMD_nextplayer+2+1+"});
+  for (int pawn = 1; pawn <= kPawnCount; ++pawn) EXPECT_EQ(game().pawns.position(3, pawn), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DeclineMidTurn,
+                         testing::Values(DeclineMidTurnCase{"BotAboutToEnter", 5, 3},
+                                         DeclineMidTurnCase{"ExtraRollDue", 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Seats, DecliningSeat4KeepsSeat3WhileItsUserStays) {
   join("Ann");
   join("Bob");
