@@ -145,7 +145,15 @@ void Tchat::openLobbyConnection() {
 }
 
 void Tchat::sockInfo(int, const QString& text) {
-  if (text == QLatin1String(net::kSocketClosed)) close();
+  if (text != QLatin1String(net::kSocketClosed)) return;
+  connectionLost_ = true;
+  closeIfConnectionLost();
+}
+
+void Tchat::closeIfConnectionLost() {
+  // A host that refuses us sends "Game is full" and drops the connection at once; the user must
+  // still get to read it.
+  if (connectionLost_ && !fullBoxShown_ && Timer1_.size() == 0) close();
 }
 
 void Tchat::showError(const QString& text) {

@@ -109,6 +109,9 @@ class Tchat : public QMainWindow {
   void openLobbyConnection();
   void FormClose();
   void sockInfo(int code, const QString& text);
+  // After the connection was lost: closes the window once what arrived before has been handled
+  // and no "Game is full" box waits for the user.
+  void closeIfConnectionLost();
   void showError(const QString& text);
 
   // Menus and pop-ups.
@@ -191,6 +194,8 @@ class Tchat : public QMainWindow {
   QRect storedGeometry_;
   bool shown_ = false;
   bool closing_ = false;
+  bool connectionLost_ = false;
+  bool fullBoxShown_ = false;
 
   net::LineSocket sock_;
   net::LineSocket sock11_;

@@ -51,7 +51,6 @@ void Tchat::processsocktimer(const net::QueueEntry& entry) {
       {"CMD_warning", &Tchat::warning},
   }};
   const wire::Split split = wire::splitCommand(entry.message);
-  if (split.command.empty()) return;
   for (const Route& route : kRoutes) {
     if (route.command != split.command) continue;
     try {
@@ -61,8 +60,9 @@ void Tchat::processsocktimer(const net::QueueEntry& entry) {
     } catch (const net::SocketError& error) {
       showError(QString::fromLatin1(error.what()));
     }
-    return;
+    break;
   }
+  closeIfConnectionLost();
 }
 
 void Tchat::sendloginfo(std::string_view rest) {
@@ -89,6 +89,7 @@ void Tchat::gamefull(std::string_view) {
                               QMessageBox::Ok, this);
   box->setObjectName(QStringLiteral("fullBox"));
   box->setAttribute(Qt::WA_DeleteOnClose);
+  fullBoxShown_ = true;
   connect(box, &QMessageBox::finished, this, &QWidget::close);
   box->open();
 }

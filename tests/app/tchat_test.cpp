@@ -125,6 +125,23 @@ TEST(Tchat, GameIsFullClosesTheWindowOnceDismissed) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !windows.chat().isVisible(); }, 5000));
 }
 
+TEST(Tchat, GameIsFullStaysUpWhenTheHostDropsTheConnectionRightAfter) {
+  // The real host refuses a tenth connection this way: the notice, then the connection closed.
+  FakeHost host;
+  AppWindows windows({"Bob", "127.0.0.1", "x"}, host.listener.port());
+  windows.chat().show();
+  ASSERT_TRUE(host.waitForPeer());
+  host.peer->send("CMD_full+");
+  host.peer->close();
+  QMessageBox* box = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (box = visibleBox(windows.chat(), "fullBox")); }, 5000));
+  QTest::qWait(50);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_TRUE(windows.chat().isVisible());
+  box->accept();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !windows.chat().isVisible(); }, 5000));
+}
+
 TEST(Tchat, RefusedConnectLeavesTheWindowOpenWithItsLoadingLine) {
   AppWindows windows({"Bob", "127.0.0.1", "x"}, unusedPort());
   QSignalSpy info(&windows.chat().sock(), &net::LineSocket::info);
