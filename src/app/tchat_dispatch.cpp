@@ -1,6 +1,7 @@
 // The main window's receive-queue dispatcher and its handlers of admission messages.
 #include "app/tchat.h"
 
+#include "chat/chat_messages.h"
 #include "net/socket_error.h"
 #include "net/wire_codec.h"
 #include "net/wire_text.h"
@@ -70,7 +71,9 @@ void Tchat::sendloginfo(std::string_view rest) {
   shared_.slot = fields.number();
   shared_.loggedIn = true;
   board_->model().setOwnSlot(shared_.slot);
-  send(wire::message("CMD_logininfo", {shared_.slot, wire::kVersionText, wire::toWire(shared_.loginName)},
+  // The name is the user's own text like a chat line: it must not end the message early.
+  send(wire::message("CMD_logininfo",
+                     {shared_.slot, wire::kVersionText, wire::toWire(wireSafeText(shared_.loginName))},
                      wire::Ending::Open));
 }
 

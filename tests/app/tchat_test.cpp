@@ -111,6 +111,17 @@ TEST(Tchat, JoinerAnswersTheLoginAndDispatchesOnlyWellFormedCommands) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !chat.isVisible(); }, 5000));
 }
 
+TEST(Tchat, TheLoginNameCannotCutItsMessage) {
+  FakeHost host;
+  AppWindows windows({QString::fromUtf8("Zo\u00ff\nEd"), "127.0.0.1", "x"}, host.listener.port());
+  windows.chat().show();
+  ASSERT_TRUE(host.waitForPeer());
+  host.peer->send("CMD_sendlogininfo+3");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !host.received.isEmpty(); }, 5000));
+  QTest::qWait(50);
+  EXPECT_EQ(host.received, QList<QByteArray>{"CMD_logininfo+3+1.0.10+Zo  Ed"});
+}
+
 TEST(Tchat, GameIsFullClosesTheWindowOnceDismissed) {
   FakeHost host;
   AppWindows windows({"Bob", "127.0.0.1", "x"}, host.listener.port());
