@@ -13,11 +13,18 @@ ReceiveQueue::ReceiveQueue(int periodMs, Handler handler, QObject* parent)
 void ReceiveQueue::append(int origin, std::string message) {
   if (message.size() > wire::kMaxEntryLength) message.resize(wire::kMaxEntryLength);
   entries_.push_back({origin, std::move(message)});
+  ++waiting_[origin];
   if (!timer_.isActive()) timer_.start(0);
 }
 
 void ReceiveQueue::discard(int origin) {
   std::erase_if(entries_, [origin](const QueueEntry& entry) { return entry.origin == origin; });
+  waiting_.erase(origin);
+}
+
+std::size_t ReceiveQueue::waiting(int origin) const {
+  const auto found = waiting_.find(origin);
+  return found == waiting_.end() ? 0 : found->second;
 }
 
 void ReceiveQueue::tick() {
@@ -30,6 +37,7 @@ void ReceiveQueue::tick() {
   }
   const QueueEntry entry = std::move(entries_.front());
   entries_.pop_front();
+  if (--waiting_[entry.origin] == 0) waiting_.erase(entry.origin);
   if (entries_.empty()) {
     timer_.stop();
   } else if (timer_.interval() != periodMs_) {

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace net {
@@ -29,6 +30,8 @@ class ReceiveQueue : public QObject {
   // Forgets the waiting messages of one origin (a connection that has closed).
   void discard(int origin);
   std::size_t size() const { return entries_.size(); }
+  // How many messages of one origin wait.
+  std::size_t waiting(int origin) const;
   bool ticking() const { return timer_.isActive(); }
 
  private:
@@ -37,6 +40,7 @@ class ReceiveQueue : public QObject {
   int periodMs_;
   Handler handler_;
   std::deque<QueueEntry> entries_;
+  std::map<int, std::size_t> waiting_;
   QTimer timer_;
   bool handling_ = false;
 };

@@ -163,3 +163,21 @@ TEST_F(TServerTest, AConnectionThatNeverEndsItsMessageIsClosed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TServerTest, AConnectionFloodingRequestsIsClosed) {
+  User& ann = logIn("Ann");
+  ann.settle();
+  QTcpSocket flood;
+  flood.connectToHost(QHostAddress::LocalHost, server_.port());
+  ASSERT_TRUE(flood.waitForConnected(5000));
+  QByteArray burst;
+  for (int i = 0; i < 400; ++i) burst += QByteArray("CMD_chat+2+spam|clBlack\xFF", 24);
+  flood.write(burst);
+  flood.flush();
+  EXPECT_TRUE(ann.waitForMessage("CMD_playerdisconnected+2+"));
+  EXPECT_EQ(server_.connectionCount(), 1);
+}
+
+}  // namespace

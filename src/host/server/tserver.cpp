@@ -7,6 +7,8 @@ namespace {
 constexpr int kQueuePeriodMs = 10;
 // A connection that sends this much without ending its message is not one of ours.
 constexpr qsizetype kInputLimit = 64 * 1024;
+// Nor is one with this many requests waiting: a user clicks far slower than the queue drains.
+constexpr std::size_t kWaitingLimit = 256;
 
 }  // namespace
 
@@ -73,8 +75,13 @@ void TServer::bind(int slot) {
   if (connections_[slot]) release(slot);
   connections_[slot] = connection;
   connection->setTag(slot);
-  connect(connection, &net::LineSocket::messageRead, this,
-          [this, slot](const QByteArray& message) { socktimer_.append(slot, message.toStdString()); });
+  connect(connection, &net::LineSocket::messageRead, this, [this, slot](const QByteArray& message) {
+    if (socktimer_.waiting(slot) >= kWaitingLimit) {
+      core_->tempsockDisconnect(slot);
+      return;
+    }
+    socktimer_.append(slot, message.toStdString());
+  });
   connect(connection, &net::LineSocket::peerClosed, this, [this, slot, connection] {
     if (connections_[slot] == connection) core_->tempsockDisconnect(slot);
   });
@@ -122,7 +129,7 @@ void TServer::close(int slot) {
   if (!connection) return;
   release(slot);
   connection->close();
-  emit slotClosed(slot);
+  if (slot < kSlots) emit slotClosed(slot);
 }
 
 QTimer& TServer::timerFor(host::TimerId timer) {
