@@ -38,7 +38,9 @@ bool nomorethentwo(const GameState& state, int square) {
 
 int markerTarget(const GameState& state, int pawn, int value) {
   const int seat = state.ownSeat();
-  if (seat == 0 || value <= 0) return 0;
+  // No pawn goes further than from its entry to its goal; a larger value (only a broken or
+  // hostile host sends one) has no target, and must not make us walk for ever.
+  if (seat == 0 || value <= 0 || value > host::kStepsToGoal) return 0;
   const int goal = host::goalSquare(seat);
   int target = state.position(seat, pawn);
   bool blocked = false;

@@ -57,6 +57,7 @@ TEST(TargetMarkers, TargetsOfOneMoveValue) {
       {"no capture with Pouncing off",
        board(1, {{1, 1, 10}, {2, 1, 13}}, true, false), 1, 3, 0},
       {"a spy has no pawns to move", board(5, {{1, 1, 10}}), 1, 3, 0},
+      {"a value no path is long enough for", board(1, {{1, 1, 10}}), 1, 2000000000, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(play::markerTarget(c.state, c.pawn, c.value), c.target) << c.what;
