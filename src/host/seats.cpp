@@ -112,10 +112,13 @@ void GameHost::tempsockInfo(int slot, std::string_view text) {
 
 void GameHost::cleanUp(int slot) {
   if (!isUp(slot)) return;  // already cleaned up when the host itself closed it
-  const std::string left = wire::message("CMD_playerdisconnected", {slot, slots_[slot].userName},
-                                         Ending::Open);
-  for (int other = 1; other <= kMaxSlots; ++other) {
-    if (other != slot && slots_[other].connected) sendTo(other, left);
+  // Nobody was told of a connection that never logged in, so nobody is told that it left.
+  if (slots_[slot].loggedIn) {
+    const std::string left = wire::message("CMD_playerdisconnected", {slot, slots_[slot].userName},
+                                           Ending::Open);
+    for (int other = 1; other <= kMaxSlots; ++other) {
+      if (other != slot && slots_[other].connected) sendTo(other, left);
+    }
   }
   slots_[slot] = SlotRecord{};
   // The bot finishes the turn of a user who left in the middle of it. The hosting window's own

@@ -90,9 +90,10 @@ TEST_F(Seats, RequestsAreBoundToTheirConnection) {
   EXPECT_FALSE(game().running);
   EXPECT_EQ(host.slot(2).userName, "Bob");
 
+  // Slot 3 never logged in: it is closed, and nobody hears of it, as nobody heard of its arrival.
   request(1, "CMD_kickhim+1+3+");
   EXPECT_EQ(outbox.closed, std::vector<int>{3});
-  EXPECT_EQ(sentTo(1), Strings{"CMD_playerdisconnected+3+"});
+  EXPECT_TRUE(sentTo(1).empty());
 }
 
 TEST_F(Seats, ABadNumberDropsTheWholeRequestQuietly) {

@@ -155,9 +155,8 @@ TEST_F(TServerTest, AConnectionThatNeverEndsItsMessageIsClosed) {
   ASSERT_TRUE(flood.waitForConnected(5000));
   flood.write(QByteArray(70 * 1024, 'x'));
   flood.flush();
-  // The flood came on slot 2 and is closed; Ann hears that slot 2 went, and is still served.
-  EXPECT_TRUE(ann.waitForMessage("CMD_playerdisconnected+2+"));
-  EXPECT_EQ(server_.connectionCount(), 1);
+  // The flood came on slot 2 and is closed; Ann is still served.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return server_.connectionCount() == 1; }, 5000));
   ann.send("CMD_chat+1+ok|clBlack");
   EXPECT_TRUE(ann.waitForMessage("CMD_chat+Ann chats: ok|clBlack"));
 }
@@ -176,8 +175,9 @@ TEST_F(TServerTest, AConnectionFloodingRequestsIsClosed) {
   for (int i = 0; i < 400; ++i) burst += QByteArray("CMD_chat+2+spam|clBlack\xFF", 24);
   flood.write(burst);
   flood.flush();
-  EXPECT_TRUE(ann.waitForMessage("CMD_playerdisconnected+2+"));
-  EXPECT_EQ(server_.connectionCount(), 1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return server_.connectionCount() == 1; }, 5000));
+  // It never logged in, so nobody hears of its leaving.
+  EXPECT_TRUE(ann.settle().isEmpty());
 }
 
 }  // namespace
