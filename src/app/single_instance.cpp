@@ -39,8 +39,11 @@ bool SingleInstance::claim() {
   lock_ = std::make_unique<QLockFile>(lockPath());
   lock_->setStaleLockTime(0);  // a lock is stale only when its process is gone
   if (!lock_->tryLock(0)) {
-    notifyRunningCopy();
+    const bool heldByOtherCopy = lock_->error() == QLockFile::LockFailedError;
     lock_.reset();
+    // A guard that cannot be set up (an unwritable folder) must not keep the program from running.
+    if (!heldByOtherCopy) return true;
+    notifyRunningCopy();
     return false;
   }
   // A socket file left by a copy that crashed would block the listen.

@@ -31,4 +31,9 @@ TEST(SingleInstance, SecondClaimAsksTheFirstToComeForward) {
   qunsetenv("XDG_RUNTIME_DIR");
 }
 
+TEST(SingleInstance, AGuardThatCannotBeSetUpLetsTheProgramRun) {
+  SingleInstance unguarded(QStringLiteral("no-such-folder/duvi38"));
+  EXPECT_TRUE(unguarded.claim());
+}
+
 }  // namespace
