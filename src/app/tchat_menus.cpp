@@ -13,6 +13,13 @@ QAction* addItem(QMenu* menu, const QString& text, const char* name) {
   return item;
 }
 
+// An item that stands for a value (a delay, a text size), kept in its data.
+QAction* addValueItem(QMenu* menu, const QString& text, const char* name, int value) {
+  QAction* item = addItem(menu, text, name);
+  item->setData(value);
+  return item;
+}
+
 QAction* addCheckItem(QMenu* menu, const QString& text, const char* name, bool checked) {
   QAction* item = addItem(menu, text, name);
   item->setCheckable(true);
@@ -62,12 +69,9 @@ void Tchat::buildMenus() {
   radioGroup(turnSound, {classic, newSound});
   classic->setChecked(true);
   QMenu* botSpeed = addSubmenu(options, QStringLiteral("Bot Speed"), "BotSpeed1");
-  QAction* slow = addItem(botSpeed, QStringLiteral("Slow"), "Slow1");
-  QAction* normal = addItem(botSpeed, QStringLiteral("Normal"), "Normal1");
-  QAction* fast = addItem(botSpeed, QStringLiteral("Fast"), "Fast1");
-  slow->setData(1500);
-  normal->setData(1000);
-  fast->setData(500);
+  QAction* slow = addValueItem(botSpeed, QStringLiteral("Slow"), "Slow1", 1500);
+  QAction* normal = addValueItem(botSpeed, QStringLiteral("Normal"), "Normal1", 1000);
+  QAction* fast = addValueItem(botSpeed, QStringLiteral("Fast"), "Fast1", 500);
   botSpeed_ = radioGroup(botSpeed, {slow, normal, fast});
   normal->setChecked(true);
   connect(botSpeed_, &QActionGroup::triggered, this, &Tchat::BotSpeedClick);
@@ -77,15 +81,10 @@ void Tchat::buildMenus() {
   connect(addItem(options, QStringLiteral("Action Color"), "ActionColor1"), &QAction::triggered, this,
           &Tchat::ActionColor1Click);
   QMenu* textSize = addSubmenu(options, QStringLiteral("Text Size"), "TextSize1");
-  QAction* size8 = addItem(textSize, QStringLiteral("8"), "N81");
-  QAction* size10 = addItem(textSize, QStringLiteral("10"), "N101");
-  QAction* size12 = addItem(textSize, QStringLiteral("12"), "N121");
-  QAction* size14 = addItem(textSize, QStringLiteral("14"), "N141");
-  size8->setData(8);
-  size10->setData(10);
-  size12->setData(12);
-  size14->setData(14);
-  textSize_ = radioGroup(textSize, {size8, size10, size12, size14});
+  textSize_ = radioGroup(textSize, {addValueItem(textSize, QStringLiteral("8"), "N81", 8),
+                                    addValueItem(textSize, QStringLiteral("10"), "N101", 10),
+                                    addValueItem(textSize, QStringLiteral("12"), "N121", 12),
+                                    addValueItem(textSize, QStringLiteral("14"), "N141", 14)});
   connect(textSize_, &QActionGroup::triggered, this, &Tchat::N14Click);
   ScrollChatOff1_ = addCheckItem(options, QStringLiteral("Scroll Chat Off"), "ScrollChatOff1", false);
   ScrollChatOff1_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
