@@ -19,7 +19,11 @@ ConversionError::ConversionError(std::string_view field) : std::runtime_error(co
 
 std::string message(std::string_view command, std::initializer_list<Field> fields,
                     Ending ending) {
-  std::string text(command);
+  std::size_t size = command.size() + fields.size() + 1;
+  for (const Field& field : fields) size += field.text().size();
+  std::string text;
+  text.reserve(size);
+  text.append(command);
   for (const Field& field : fields) {
     text += kSeparator;
     text += field.text();

@@ -3,6 +3,7 @@
 // introduced by "+", and one terminator byte 0xFF. Texts here are wire bytes (Windows-1252);
 // wire_text.h converts them to and from QString.
 
+#include <charconv>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -26,17 +27,24 @@ class ConversionError : public std::runtime_error {
 // Whether a message's last field is followed by "+" before the terminator.
 enum class Ending { Closed, Open };
 
-// One field of an outgoing message: a number or a text.
+// One field of an outgoing message: a number or a text. It only lives inside the braces of a
+// message() call, so it keeps a view of the text and formats a number into its own buffer.
 class Field {
  public:
-  Field(int number) : text_(std::to_string(number)) {}
+  Field(int number) {
+    const auto result = std::to_chars(buffer_, buffer_ + sizeof buffer_, number);
+    text_ = std::string_view(buffer_, static_cast<std::size_t>(result.ptr - buffer_));
+  }
   Field(std::string_view text) : text_(text) {}
   Field(const char* text) : text_(text) {}
   Field(const std::string& text) : text_(text) {}
-  const std::string& text() const { return text_; }
+  Field(const Field&) = delete;
+  Field& operator=(const Field&) = delete;
+  std::string_view text() const { return text_; }
 
  private:
-  std::string text_;
+  char buffer_[12];
+  std::string_view text_;
 };
 
 // Flags travel as "1"/"0" in some fields and as "t"/"f" in others.
