@@ -2,10 +2,13 @@
 
 #include "dialogs/plain_dialog.h"
 
+// Offers the lobby in the solo game: a tool window above the others, in the middle of the desktop.
 class Tdownload : public PlainDialog {
   Q_OBJECT
 
  public:
-  explicit Tdownload(QWidget* parent = nullptr)
-      : PlainDialog(QStringLiteral("download"), QStringLiteral("Download The Wexa11 Lobby"), QSize(724, 500), parent) {}
+  explicit Tdownload(QWidget* parent = nullptr);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 };

@@ -192,3 +192,17 @@ TEST(Tchat, ResetScreenLocationRestoresTheHomeGeometry) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Tchat, TheLobbyOfferStandsInTheMiddleOfTheDesktopAboveTheOthers) {
+  AppWindows windows({}, 0);
+  windows.chat().show();
+  Tdownload& download = windows.download();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return download.isVisible(); }, 5000));
+  EXPECT_EQ(download.frameGeometry().center(), download.screen()->availableGeometry().center());
+  EXPECT_TRUE(download.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(download.windowTitle(), "Download The Wexa11 Lobby");
+}
+
+}  // namespace
