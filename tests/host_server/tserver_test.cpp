@@ -147,37 +147,31 @@ TEST_F(TServerTest, RemovalOnlyFromSlotOneAndForgedSendersIgnored) {
   EXPECT_EQ(bob.take().last(), "CMD_playerdisconnected+3+Cid");
 }
 
-TEST_F(TServerTest, AConnectionThatNeverEndsItsMessageIsClosed) {
+TEST_F(TServerTest, FloodingConnectionsAreClosedAndOthersStillServed) {
+  QByteArray requests;
+  for (int i = 0; i < 400; ++i) requests += QByteArray("CMD_chat+2+spam|clBlack\xFF", 24);
+  const struct {
+    const char* what;
+    QByteArray bytes;
+  } floods[] = {
+      {"a message that never ends", QByteArray(70 * 1024, 'x')},
+      {"more requests than may wait", requests},
+  };
   User& ann = logIn("Ann");
   ann.settle();
-  QTcpSocket flood;
-  flood.connectToHost(QHostAddress::LocalHost, server_.port());
-  ASSERT_TRUE(flood.waitForConnected(5000));
-  flood.write(QByteArray(70 * 1024, 'x'));
-  flood.flush();
-  // The flood came on slot 2 and is closed; Ann is still served.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return server_.connectionCount() == 1; }, 5000));
-  ann.send("CMD_chat+1+ok|clBlack");
-  EXPECT_TRUE(ann.waitForMessage("CMD_chat+Ann chats: ok|clBlack"));
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(TServerTest, AConnectionFloodingRequestsIsClosed) {
-  User& ann = logIn("Ann");
-  ann.settle();
-  QTcpSocket flood;
-  flood.connectToHost(QHostAddress::LocalHost, server_.port());
-  ASSERT_TRUE(flood.waitForConnected(5000));
-  QByteArray burst;
-  for (int i = 0; i < 400; ++i) burst += QByteArray("CMD_chat+2+spam|clBlack\xFF", 24);
-  flood.write(burst);
-  flood.flush();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return server_.connectionCount() == 1; }, 5000));
-  // It never logged in, so nobody hears of its leaving.
-  EXPECT_TRUE(ann.settle().isEmpty());
+  for (const auto& f : floods) {
+    QTcpSocket flood;
+    flood.connectToHost(QHostAddress::LocalHost, server_.port());
+    ASSERT_TRUE(flood.waitForConnected(5000)) << f.what;
+    flood.write(f.bytes);
+    flood.flush();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server_.connectionCount() == 1; }, 5000)) << f.what;
+    // It never logged in, so nobody hears of its leaving; Ann is still served.
+    EXPECT_TRUE(ann.settle().isEmpty()) << f.what;
+    ann.send("CMD_chat+1+ok|clBlack");
+    EXPECT_TRUE(ann.waitForMessage("CMD_chat+Ann chats: ok|clBlack")) << f.what;
+    ann.take();
+  }
 }
 
 }  // namespace
