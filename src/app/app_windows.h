@@ -2,6 +2,8 @@
 // Every window of the program, created once at start-up in a fixed order and kept for the whole
 // run. The first one is the main window.
 
+#include "net/protocol.h"
+
 #include <QStringList>
 
 #include <memory>
@@ -20,7 +22,8 @@ class AppWindows {
  public:
   // `port` is the game port the host listens on and the main window connects to; `timeScale`
   // scales the host's turn and bot timers (tests play whole games quickly).
-  explicit AppWindows(const QStringList& params, quint16 port = 7772, double timeScale = 1.0);
+  explicit AppWindows(const QStringList& params, quint16 port = protocol::kGamePort,
+                      double timeScale = 1.0);
   ~AppWindows();
 
   Tchat& chat() const { return *chat_; }

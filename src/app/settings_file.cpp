@@ -10,10 +10,12 @@ QColor readColour(const IniFile& file, const QString& section, const QString& ke
       .value_or(QColor(Qt::black));
 }
 
+// Compared as text: "$5DC" reads as 1500 as a number, but is no speed.
 int botSpeedOf(const QString& text) {
-  if (text == QLatin1String("1500")) return 1500;
-  if (text == QLatin1String("500")) return 500;
-  return 1000;
+  for (int delay : {host::kSlowBotDelayMs, host::kFastBotDelayMs}) {
+    if (text == QString::number(delay)) return delay;
+  }
+  return host::kNormalBotDelayMs;
 }
 
 }  // namespace
@@ -41,7 +43,7 @@ Settings readSettings(const IniFile& file, const QString& section) {
   }
   // Anything but exactly "false" leaves the sounds on.
   s.playSounds = text("Playsounds", "true") != QLatin1String("false");
-  s.botSpeed = botSpeedOf(text("Botspeed", "1000"));
+  s.botSpeed = botSpeedOf(text("Botspeed", ""));
   s.turnSound = text("Turnsound", "0") == QLatin1String("1") ? 1 : 0;
   return s;
 }

@@ -2,6 +2,9 @@
 // The program's own section of the settings file, as values: what is read when this copy has
 // arrived at the game and what is written back.
 
+#include "app/window_geometry.h"
+#include "host/bot_speed.h"
+
 #include <QColor>
 #include <QRect>
 #include <QString>
@@ -18,7 +21,7 @@ struct Settings {
     int value;
   };
 
-  QRect geometry{3, 3, 771, 562};
+  QRect geometry = kHomeGeometry;
   int textSize = 8;
   QColor textColour{Qt::black};
   QColor actionColour{Qt::black};
@@ -32,8 +35,8 @@ struct Settings {
   // Read only: the phrase editor writes its keys itself. Empty keeps the built-in phrase.
   std::array<QString, 9> phrases{};
   bool playSounds = true;
-  int botSpeed = 1000;  // milliseconds: 1500, 1000 or 500
-  int turnSound = 0;    // 0 Classic, 1 New
+  int botSpeed = host::kNormalBotDelayMs;  // one of the three Bot Speed delays
+  int turnSound = 0;  // 0 Classic, 1 New
 };
 
 // Every key in its order; missing keys and numbers that are not numbers give the defaults above.

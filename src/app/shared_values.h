@@ -1,5 +1,5 @@
 #pragma once
-// Values of the main window that the rest of the window's code reads.
+// Values of the main window that the rest of the window's code reads, with their values at start.
 
 #include <QColor>
 #include <QString>
@@ -11,8 +11,6 @@ struct SharedValues {
   bool isHost = false;
   bool loggedIn = false;
   int slot = 0;
-  int seatCount = 4;
   QColor systemColour{0, 0, 255};
-  int seatToMove = 0;
   QString settingsSection = QStringLiteral("rellodan");
 };

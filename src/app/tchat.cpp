@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kQueuePeriodMs = 1;
 constexpr int kLobbyPort = 9001;
-const QRect kHomeGeometry(3, 3, 771, 562);
 const QRect kChatPanePlace(511, 272, 243, 214);
 const QRect kChatEntryPlace(510, 487, 245, 22);
 // The client area below the menu bar at the home geometry; the chat grows beyond it.
@@ -41,11 +40,6 @@ Tchat::~Tchat() = default;
 void Tchat::FormCreate() {
   setObjectName(QStringLiteral("chat"));
   setWindowTitle(QStringLiteral("Rellodan"));
-  shared_.settingsSection = QStringLiteral("rellodan");
-  shared_.systemColour = QColor(0, 0, 255);
-  shared_.seatCount = 4;
-  shared_.isHost = false;
-  shared_.seatToMove = 0;
 
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));

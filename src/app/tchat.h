@@ -2,7 +2,9 @@
 // The main window: every copy's view of the game and its client connection to the game host.
 
 #include "app/shared_values.h"
+#include "host/bot_speed.h"
 #include "net/line_socket.h"
+#include "net/protocol.h"
 #include "net/receive_queue.h"
 
 #include <QMainWindow>
@@ -40,7 +42,7 @@ class Tchat : public QMainWindow {
 
  public:
   // `params` are the command-line parameters without the program name; `port` is the game port.
-  explicit Tchat(QStringList params, quint16 port = 7772, QWidget* parent = nullptr);
+  explicit Tchat(QStringList params, quint16 port = protocol::kGamePort, QWidget* parent = nullptr);
   ~Tchat() override;
 
   // Windows created after the main window; the main window must not touch them while it is
@@ -190,7 +192,7 @@ class Tchat : public QMainWindow {
   QStringList params_;
   quint16 port_;
   SharedValues shared_;
-  int botDelay_ = 750;
+  int botDelay_ = host::kDefaultBotDelayMs;  // until the settings are loaded
   QRect storedGeometry_;
   bool shown_ = false;
   bool closing_ = false;

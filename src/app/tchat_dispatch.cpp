@@ -2,6 +2,7 @@
 #include "app/tchat.h"
 
 #include "chat/chat_messages.h"
+#include "net/protocol.h"
 #include "net/socket_error.h"
 #include "net/wire_codec.h"
 #include "net/wire_text.h"
@@ -72,9 +73,10 @@ void Tchat::sendloginfo(std::string_view rest) {
   shared_.loggedIn = true;
   board_->model().setOwnSlot(shared_.slot);
   // The name is the user's own text like a chat line: it must not end the message early.
-  send(wire::message("CMD_logininfo",
-                     {shared_.slot, wire::kVersionText, wire::toWire(wireSafeText(shared_.loginName))},
-                     wire::Ending::Open));
+  send(wire::message(
+      "CMD_logininfo",
+      {shared_.slot, protocol::kVersionText, wire::toWire(wireSafeText(shared_.loginName))},
+      wire::Ending::Open));
 }
 
 void Tchat::havewrongversion(std::string_view rest) {

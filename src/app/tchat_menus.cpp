@@ -1,6 +1,8 @@
 // The main window's menu bar and pop-up menus.
 #include "app/tchat.h"
 
+#include "host/bot_speed.h"
+
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
@@ -69,9 +71,10 @@ void Tchat::buildMenus() {
   radioGroup(turnSound, {classic, newSound});
   classic->setChecked(true);
   QMenu* botSpeed = addSubmenu(options, QStringLiteral("Bot Speed"), "BotSpeed1");
-  QAction* slow = addValueItem(botSpeed, QStringLiteral("Slow"), "Slow1", 1500);
-  QAction* normal = addValueItem(botSpeed, QStringLiteral("Normal"), "Normal1", 1000);
-  QAction* fast = addValueItem(botSpeed, QStringLiteral("Fast"), "Fast1", 500);
+  QAction* slow = addValueItem(botSpeed, QStringLiteral("Slow"), "Slow1", host::kSlowBotDelayMs);
+  QAction* normal =
+      addValueItem(botSpeed, QStringLiteral("Normal"), "Normal1", host::kNormalBotDelayMs);
+  QAction* fast = addValueItem(botSpeed, QStringLiteral("Fast"), "Fast1", host::kFastBotDelayMs);
   botSpeed_ = radioGroup(botSpeed, {slow, normal, fast});
   normal->setChecked(true);
   connect(botSpeed_, &QActionGroup::triggered, this, &Tchat::BotSpeedClick);

@@ -8,7 +8,7 @@
 #include "chat/tspylist.h"
 #include "dialogs/tabout.h"
 #include "dialogs/thelp.h"
-#include "host/board.h"
+#include "net/protocol.h"
 #include "net/wire_codec.h"
 #include "net/wire_text.h"
 #include "tally/ttallylist.h"
@@ -19,7 +19,8 @@
 #include <QAction>
 #include <QMenu>
 
-using host::isSeat;
+using protocol::isSeat;
+using protocol::WatchMode;
 
 void Tchat::buildPeople() {
   connect(board_, &BoardWidget::nameLabelMenuRequested, this,
@@ -91,7 +92,7 @@ void Tchat::justwatching(std::string_view rest) {
   wire::FieldReader fields(rest);
   const int seat = fields.number();
   if (!isSeat(seat)) return;
-  const bool watching = fields.text() == "1";
+  const bool watching = protocol::isBotPlays(fields.text());
   if (seat == shared_.slot) JustWatch1_->setChecked(watching);
   const QString& caption = board_->model().caption(seat);
   addlinetochat(caption + (watching ? QStringLiteral(" is just watching")
@@ -105,15 +106,16 @@ void Tchat::JustWatch1Click(bool checked) {
   const bool watching = !checked;
   JustWatch1_->setChecked(watching);
   if (!shared_.loggedIn || !isSeat(shared_.slot)) return;
-  send(wire::message("CMD_justwatch", {shared_.slot, watching ? 2 : 1}, wire::Ending::Open));
+  const WatchMode mode = watching ? WatchMode::UserPlays : WatchMode::BotPlays;
+  send(wire::message("CMD_justwatch", {shared_.slot, protocol::code(mode)}, wire::Ending::Open));
 }
 
 void Tchat::label_playername1ContextPopup(int seat, const QPoint& globalPos) {
   if (!isSeat(seat) || seat == 1) return;
   popupSeat_ = seat;
   const play::GameBoard& board = board_->model();
-  const bool enabled =
-      people::seatActionsEnabled(shared_.isHost, board.caption(seat), board.botName(seat));
+  // Only the host acts on a seat, and only on one that a user holds.
+  const bool enabled = shared_.isHost && board.heldByUser(seat);
   for (QAction* item : popup_kick_->actions()) item->setEnabled(enabled);
   popup_kick_->popup(globalPos);
 }
@@ -127,12 +129,14 @@ void Tchat::kicking(int slot) {
 
 void Tchat::SettoJustWatch1Click() {
   if (!shared_.loggedIn || !isSeat(popupSeat_)) return;
-  send(wire::message("CMD_justwatch", {popupSeat_, 1}, wire::Ending::Open));
+  send(wire::message("CMD_justwatch", {popupSeat_, protocol::code(WatchMode::BotPlays)},
+                     wire::Ending::Open));
 }
 
 void Tchat::UnsetJustWatch1Click() {
   if (!shared_.loggedIn || !isSeat(popupSeat_)) return;
-  send(wire::message("CMD_justwatch", {popupSeat_, 2}, wire::Ending::Open));
+  send(wire::message("CMD_justwatch", {popupSeat_, protocol::code(WatchMode::UserPlays)},
+                     wire::Ending::Open));
 }
 
 void Tchat::button_yesClick() { panel_bottakeover_->hide(); }

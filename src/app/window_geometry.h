@@ -7,6 +7,9 @@
 
 class QWidget;
 
+// The main window's outer frame at its first start and after Reset Screen Location.
+inline constexpr QRect kHomeGeometry{3, 3, 771, 562};
+
 // Places the window so that its outer frame covers `frame`.
 void setGeometryOfFrame(QWidget* window, const QRect& frame);
 

@@ -2,10 +2,6 @@
 
 namespace people {
 
-bool seatActionsEnabled(bool isHost, const QString& caption, const QString& botName) {
-  return isHost && caption != botName && caption != kWaiting;
-}
-
 bool offersBotTakeover(int ownSlot, int seat, bool teamGame, bool seatDropped) {
   return ownSlot == 1 && !teamGame && (seat == 3 || seat == 4) && !seatDropped;
 }

@@ -4,23 +4,26 @@
 
 #include <array>
 
+#include "net/protocol.h"
+
 namespace host {
 
-inline constexpr int kSeatCount = 4;
-inline constexpr int kPawnCount = 4;
-inline constexpr int kStartArea = 0;
-inline constexpr int kLastTrackSquare = 68;
-inline constexpr int kHighestSquare = 100;
+// The numbering travels in every message; the rules count with the same names.
+using protocol::goalSquare;
+using protocol::isPawn;
+using protocol::isSeat;
+using protocol::kHighestSquare;
+using protocol::kLastTrackSquare;
+using protocol::kPawnCount;
+using protocol::kSeatCount;
+using protocol::kStartArea;
+
 // Entering to the goal: 63 steps on the track, 1 into the home column, 6 along it, 1 onto the goal.
 inline constexpr int kStepsToGoal = 71;
 // The value that brings a pawn out of its start area.
 inline constexpr int kEntryValue = 5;
 
-constexpr bool isSeat(int seat) { return seat >= 1 && seat <= kSeatCount; }
-constexpr bool isPawn(int pawn) { return pawn >= 1 && pawn <= kPawnCount; }
-
 constexpr int entrySquare(int seat) { return std::array{0, 5, 39, 56, 22}[seat]; }
-constexpr int goalSquare(int seat) { return std::array{0, 97, 99, 98, 100}[seat]; }
 constexpr int partnerSeat(int seat) { return std::array{0, 2, 1, 4, 3}[seat]; }
 
 constexpr bool isTrackSquare(int square) { return square >= 1 && square <= kLastTrackSquare; }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/bot_speed.h"
 #include "host/game_state.h"
 #include "host/host_ports.h"
 #include "host/random_generator.h"
@@ -17,7 +18,6 @@ namespace host {
 
 inline constexpr int kMaxSlots = 9;  // 1-4 the seats, 5-9 spies
 inline constexpr int kRefusedSlot = 10;
-inline constexpr int kDefaultBotDelayMs = 750;
 inline constexpr int kFirstBotMoveMs = 250;
 inline constexpr int kTurnDelayMs = 1000;
 
@@ -106,7 +106,7 @@ class GameHost {
   // Dice and moves.
   void playerroll(int seat);
   void moveit(int seat, int option, int pawn);
-  void refuse(int seat, int code);
+  void refuse(int seat, protocol::Refusal refusal);
 
   // Bots.
   void computerplay(int seat);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "host/pawn_board.h"
+#include "net/protocol_notices.h"
 
 namespace host {
 
@@ -17,6 +18,11 @@ struct HouseRules {
   bool fullGame = false;
   int blockLimit = 0;  // turns a block may stand; 0 = no limit
 };
+
+// The four house rules that the notices carry together.
+inline protocol::RuleFlags ruleFlags(const HouseRules& rules) {
+  return {rules.doublesPenalty, rules.passing, rules.blocking, rules.pouncing};
+}
 
 // What the seat to move may still spend; 0 = not available.
 struct MoveValues {
@@ -44,7 +50,7 @@ struct CaptureRecord {
   int pawn = 0;
 };
 
-enum class TurnPhase { Between = 0, Roll = 1, Move = 2 };
+using protocol::TurnPhase;
 
 struct GameState {
   HouseRules rules;

@@ -36,7 +36,9 @@ int optionValue(const MoveValues& values, int option) {
   }
 }
 
-int missingValueError(int option) { return option <= 3 ? 3 : 4; }
+protocol::Refusal missingValueError(int option) {
+  return option <= 3 ? protocol::Refusal::DieUsed : protocol::Refusal::NoBonus;
+}
 
 void spendOption(MoveValues& values, int option) {
   switch (option) {
@@ -59,5 +61,9 @@ void spendOption(MoveValues& values, int option) {
 void addCaptureBonus(MoveValues& values) { addBonus(values.captureBonus, kCaptureBonus); }
 
 void addHomeBonus(MoveValues& values) { addBonus(values.homeBonus, kHomeBonus); }
+
+protocol::Bonuses heldBonuses(const MoveValues& values) {
+  return {values.captureBonus, values.homeBonus, values.doublesExtra};
+}
 
 }  // namespace host

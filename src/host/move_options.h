@@ -4,10 +4,11 @@
 #include <array>
 
 #include "host/game_state.h"
+#include "net/protocol_notices.h"
 
 namespace host {
 
-inline constexpr int kOptionCount = 12;
+using protocol::kOptionCount;
 
 constexpr bool isOption(int option) { return option >= 1 && option <= kOptionCount; }
 
@@ -18,8 +19,8 @@ inline constexpr std::array<int, kOptionCount> kOptionOrder{1, 2, 3, 4, 9, 10, 5
 // The number of squares the option moves, or 0 while a value it needs is not held.
 int optionValue(const MoveValues& values, int option);
 
-// The "CMD_aerror" code for an option whose value is not held: 3 for the dice, 4 for the rest.
-int missingValueError(int option);
+// The refusal of an option whose value is not held: DieUsed for the dice, NoBonus for the rest.
+protocol::Refusal missingValueError(int option);
 
 // Empties the value(s) the option uses.
 void spendOption(MoveValues& values, int option);
@@ -33,5 +34,8 @@ void addCaptureBonus(MoveValues& values);
 
 // Reaching the goal puts its bonus into the first empty home bonus, else over the third.
 void addHomeBonus(MoveValues& values);
+
+// The bonuses held besides the dice, as the notices carry them.
+protocol::Bonuses heldBonuses(const MoveValues& values);
 
 }  // namespace host

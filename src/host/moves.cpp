@@ -7,16 +7,16 @@ namespace host {
 
 namespace {
 
-MoveOutcome refused(int code) {
+MoveOutcome refused(protocol::Refusal refusal) {
   MoveOutcome outcome;
-  outcome.error = code;
+  outcome.refusal = refusal;
   return outcome;
 }
 
 }  // namespace
 
 MoveOutcome executeMove(GameState& game, int seat, int option, int pawn) {
-  if (!isOption(option)) return refused(5);
+  if (!isOption(option)) return refused(protocol::Refusal::NotValid);
   const int value = optionValue(game.values, option);
   if (value == 0) return refused(missingValueError(option));
 
@@ -26,7 +26,7 @@ MoveOutcome executeMove(GameState& game, int seat, int option, int pawn) {
   const int landing = oktomoveCommit(game, seat, pawn, value);
   if (landing == 0) {
     game.values = before;  // a refused move spends nothing
-    return refused(5);
+    return refused(protocol::Refusal::NotValid);
   }
 
   game.pawns.place(seat, pawn, landing);

@@ -3,11 +3,14 @@
 // the judgement whether the seat has anything left to play. No messages here.
 
 #include "host/game_state.h"
+#include "net/protocol.h"
+
+#include <optional>
 
 namespace host {
 
 struct MoveOutcome {
-  int error = 0;  // 0, or the refusal code: 3/4 value not held, 5 not a legal move
+  std::optional<protocol::Refusal> refusal;  // a value not held, or not a legal move
   int landing = 0;
   CaptureRecord captured;  // the pawn sent back to its start area, if any
   bool moreMoves = false;

@@ -2,11 +2,14 @@
 
 #include "host/board_rules.h"
 #include "host/game_host.h"
+#include "host/move_options.h"
 #include "host/moves.h"
+#include "net/protocol_notices.h"
 #include "net/wire_codec.h"
 
 namespace host {
 
+using protocol::Refusal;
 using wire::FieldReader;
 
 void GameHost::playerrollRequest(int sender, std::string_view rest) {
@@ -25,15 +28,15 @@ void GameHost::moveitRequest(int sender, std::string_view rest) {
   moveit(seat, option, pawn);
 }
 
-void GameHost::refuse(int seat, int code) {
-  if (isUp(seat)) sendTo(seat, wire::message("CMD_aerror", {seat, code}));
+void GameHost::refuse(int seat, Refusal refusal) {
+  if (isUp(seat)) sendTo(seat, wire::message("CMD_aerror", {seat, protocol::code(refusal)}));
 }
 
 void GameHost::playerroll(int seat) {
   GameState& g = game_;
   if (seat != g.seatToMove) return;
   if (g.phase != TurnPhase::Roll) {
-    refuse(seat, 1);
+    refuse(seat, Refusal::AlreadyRolled);
     return;
   }
   MoveValues& v = g.values;
@@ -56,16 +59,16 @@ void GameHost::playerroll(int seat) {
   if (g.rules.doublesPenalty && g.doublesCount > 2) {
     const int pawn = findclosestpawn(g, seat);
     if (pawn != 0) returnToStart(g, seat, pawn);
-    sendToAll(wire::message("CMD_gotpenalty",
-                            {seat, pawn, g.seats[seat].progress, v.die1, v.die2}));
+    sendToAll(protocol::write(
+        protocol::GotPenalty{seat, pawn, g.seats[seat].progress, {v.die1, v.die2}}));
     g.doublesFlag = false;
     g.phase = TurnPhase::Between;
     endTurn();
     return;
   }
 
-  sendToAll(wire::message("CMD_hisdice", {seat, 2, v.die1, v.die2, v.doublesExtra[0],
-                                          v.doublesExtra[1], wire::flag10(mayPass)}));
+  sendToAll(protocol::write(
+      protocol::HisDice{seat, TurnPhase::Move, {v.die1, v.die2}, v.doublesExtra, mayPass}));
   if (!checkformoves(g, seat)) {
     sendToAll(wire::message("CMD_nomoves", {seat}));
     endTurn();
@@ -79,22 +82,19 @@ void GameHost::moveit(int seat, int option, int pawn) {
   g.capture = {};
   if (seat != g.seatToMove) return;
   if (g.phase != TurnPhase::Move) {
-    refuse(seat, 2);
+    refuse(seat, Refusal::NotRolled);
     return;
   }
   const MoveOutcome outcome = executeMove(g, seat, option, pawn);
-  if (outcome.error != 0) {
-    refuse(seat, outcome.error);
+  if (outcome.refusal) {
+    refuse(seat, *outcome.refusal);
     return;
   }
 
-  const MoveValues& v = g.values;
   const auto movehim = [&](bool moreMoves) {
-    return wire::message("CMD_movehim",
-                         {seat, option, pawn, outcome.landing, g.seats[seat].progress,
-                          v.captureBonus[0], v.captureBonus[1], v.captureBonus[2], v.homeBonus[0],
-                          v.homeBonus[1], v.homeBonus[2], v.doublesExtra[0], v.doublesExtra[1],
-                          wire::flagTF(moreMoves)});
+    return protocol::write(protocol::MoveHim{seat, option, pawn, outcome.landing,
+                                             g.seats[seat].progress, heldBonuses(g.values),
+                                             moreMoves});
   };
   // Only the mover's own window may be told that it can move again.
   const std::string forMover = movehim(outcome.moreMoves);

@@ -1,11 +1,14 @@
 // Connection slots: admission, login, relay, leaving, Just Watch and declining a bot.
 
 #include "host/game_host.h"
+#include "host/move_options.h"
 #include "host/turn_order.h"
+#include "net/protocol_notices.h"
 #include "net/wire_codec.h"
 
 namespace host {
 
+using protocol::WatchMode;
 using wire::Ending;
 using wire::FieldReader;
 
@@ -46,30 +49,33 @@ void GameHost::receivedlogininfo(int sender, std::string_view rest) {
     if (other == slot || !slots_[other].connected) continue;
     sendTo(slot, wire::message("CMD_existingplayers", {other, slots_[other].userName}, Ending::Open));
   }
-  if (version != wire::kVersionText) {
+  if (version != protocol::kVersionText) {
     if (isUp(1)) sendTo(1, wire::message("CMD_havewrongversion", {name}, Ending::Open));
     sendTo(slot, wire::message("CMD_wrongversion", {}));
   }
   if (game_.running) {
     sendLocations(slot);
-    sendTo(slot, wire::message("CMD_morestats", {wire::flag10(game_.rules.teamGame)}));
+    sendTo(slot, wire::message("CMD_morestats", {protocol::onOffField(game_.rules.teamGame)}));
   }
 }
 
 void GameHost::sendLocations(int slot) {
   const GameState& g = game_;
-  const MoveValues& v = g.values;
-  const auto at = [&g](int seat, int pawn) { return g.pawns.position(seat, pawn); };
-  sendTo(slot, wire::message("CMD_locations",
-                             {slot, g.seatToMove, static_cast<int>(g.phase),
-                              wire::flag10(g.rules.doublesPenalty), wire::flag10(g.rules.passing),
-                              wire::flag10(g.rules.blocking), wire::flag10(g.rules.pouncing),
-                              wire::flagTF(g.seat3InPlay), wire::flagTF(g.seat4InPlay), v.die1,
-                              v.die2, v.captureBonus[0], v.captureBonus[1], v.captureBonus[2],
-                              v.homeBonus[0], v.homeBonus[1], v.homeBonus[2], v.doublesExtra[0],
-                              v.doublesExtra[1], at(1, 1), at(1, 2), at(1, 3), at(1, 4), at(2, 1),
-                              at(2, 2), at(2, 3), at(2, 4), at(3, 1), at(3, 2), at(3, 3), at(3, 4),
-                              at(4, 1), at(4, 2), at(4, 3), at(4, 4)}));
+  protocol::Locations report;
+  report.recipient = slot;
+  report.seatToMove = g.seatToMove;
+  report.phase = g.phase;
+  report.rules = ruleFlags(g.rules);
+  report.seat3InPlay = g.seat3InPlay;
+  report.seat4InPlay = g.seat4InPlay;
+  report.dice = {g.values.die1, g.values.die2};
+  report.bonuses = heldBonuses(g.values);
+  for (int seat = 1; seat <= kSeatCount; ++seat) {
+    for (int pawn = 1; pawn <= kPawnCount; ++pawn) {
+      report.positions[seat - 1][pawn - 1] = g.pawns.position(seat, pawn);
+    }
+  }
+  sendTo(slot, protocol::write(report));
 }
 
 void GameHost::relay(int sender, std::string_view rest, std::string_view command,
@@ -133,15 +139,17 @@ void GameHost::justwatch(int sender, std::string_view rest) {
   const int seat = fields.number();
   const int mode = fields.number();
   if (!isSeat(seat) || (seat != sender && sender != 1)) return;
-  if (mode == 2) {
+  if (mode == protocol::code(WatchMode::UserPlays)) {
     slots_[seat].botPlays = false;
-  } else if (mode == 1 && game_.running) {
+  } else if (mode == protocol::code(WatchMode::BotPlays) && game_.running) {
     slots_[seat].botPlays = true;
   } else {
     return;
   }
   sendToAll(wire::message("CMD_justwatching", {seat, mode}, Ending::Open));
-  if (mode == 1 && seat == game_.seatToMove) armBotTimer(botDelay());
+  if (mode == protocol::code(WatchMode::BotPlays) && seat == game_.seatToMove) {
+    armBotTimer(botDelay());
+  }
 }
 
 void GameHost::bottakeover(int sender, std::string_view rest) {

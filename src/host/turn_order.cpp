@@ -55,7 +55,7 @@ int winnerCode(const GameState& game, int seat) {
   if (!game.pawns.allOnGoal(seat)) return 0;
   if (!game.rules.teamGame) return seat;
   if (!game.pawns.allOnGoal(partnerSeat(seat))) return 0;
-  return seat <= 2 ? 5 : 6;
+  return seat <= 2 ? protocol::kTeamAWins : protocol::kTeamBWins;
 }
 
 }  // namespace host

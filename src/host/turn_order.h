@@ -20,7 +20,7 @@ int advanceTurn(GameState& game);
 void turnAfterRemovedSeat(GameState& game, int removedSeat);
 
 // The winner code if the seat (in a Team Game: with its partner) has every pawn home: the seat,
-// or 5 for seats 1 and 2, 6 for seats 3 and 4; 0 while not.
+// or its team's code; 0 while not.
 int winnerCode(const GameState& game, int seat);
 
 }  // namespace host

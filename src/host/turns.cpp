@@ -3,6 +3,7 @@
 #include "host/block_limit.h"
 #include "host/game_host.h"
 #include "host/turn_order.h"
+#include "net/protocol_notices.h"
 #include "net/wire_codec.h"
 
 namespace host {
@@ -13,13 +14,13 @@ void GameHost::startgameRequest(int sender, std::string_view rest) {
   FieldReader fields(rest);
   const std::string_view starter = fields.text();
   HouseRules rules;
-  rules.doublesPenalty = fields.text() == "1";
-  rules.passing = fields.text() == "1";
-  rules.blocking = fields.text() == "1";
-  rules.pouncing = fields.text() == "1";
-  rules.teamGame = fields.text() == "1";
+  rules.doublesPenalty = protocol::isOn(fields.text());
+  rules.passing = protocol::isOn(fields.text());
+  rules.blocking = protocol::isOn(fields.text());
+  rules.pouncing = protocol::isOn(fields.text());
+  rules.teamGame = protocol::isOn(fields.text());
   rules.blockLimit = fields.number();
-  rules.fullGame = fields.text() == "1";
+  rules.fullGame = protocol::isOn(fields.text());
   if (sender != 1) return;
   startgame(starter, rules);
 }
@@ -36,12 +37,9 @@ void GameHost::startgame(std::string_view starter, const HouseRules& requested) 
   if (g.rules.blockLimit == 1) g.rules.blockLimit = 2;
   if (!g.rules.blocking || g.rules.blockLimit < 0) g.rules.blockLimit = 0;
   setturns(g, slots_[3].connected, slots_[4].connected);
-  const HouseRules& r = g.rules;
-  sendToAll(wire::message(
-      "CMD_startgame",
-      {starter, wire::flag10(r.doublesPenalty), wire::flag10(r.passing), wire::flag10(r.blocking),
-       wire::flag10(r.pouncing), wire::flagTF(g.seat3InPlay), wire::flagTF(g.seat4InPlay),
-       wire::flag10(r.teamGame), r.blockLimit, wire::flag10(r.teamGame)}));
+  sendToAll(protocol::write(protocol::StartGame{std::string(starter), ruleFlags(g.rules),
+                                                g.seat3InPlay, g.seat4InPlay, g.rules.teamGame,
+                                                std::to_string(g.rules.blockLimit)}));
 
   for (int seat = 1; seat <= kSeatCount; ++seat) {
     slots_[seat].botPlays = false;
@@ -73,7 +71,7 @@ void GameHost::findplayer() {
     findBlockmates(g, g.seatToMove);
   }
   g.phase = TurnPhase::Roll;
-  sendToAll(wire::message("CMD_nextplayer", {g.seatToMove, 1}));
+  sendToAll(wire::message("CMD_nextplayer", {g.seatToMove, protocol::code(TurnPhase::Roll)}));
   if (playedByBot(g.seatToMove)) armBotTimer(botDelay());
 }
 

@@ -13,8 +13,6 @@ namespace wire {
 
 inline constexpr char kTerminator = '\xFF';
 inline constexpr char kSeparator = '+';
-// The program's version: sent at login, compared exactly by the host, shown in the About window.
-inline constexpr std::string_view kVersionText = "1.0.10";
 // A queue entry is read back with at most this many characters.
 inline constexpr std::size_t kMaxEntryLength = 4096;
 
@@ -46,10 +44,6 @@ class Field {
   char buffer_[12];
   std::string_view text_;
 };
-
-// Flags travel as "1"/"0" in some fields and as "t"/"f" in others.
-inline std::string_view flag10(bool value) { return value ? "1" : "0"; }
-inline std::string_view flagTF(bool value) { return value ? "t" : "f"; }
 
 // "CMD_word+f1+f2+" (Closed) or "CMD_word+f1+f2" (Open), without the terminator.
 std::string message(std::string_view command, std::initializer_list<Field> fields,

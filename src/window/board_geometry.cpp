@@ -1,7 +1,5 @@
 #include "window/board_geometry.h"
 
-#include "host/board.h"
-
 #include <algorithm>
 
 namespace geometry {
@@ -19,14 +17,14 @@ constexpr std::array<int, 3> kLanes{192, 242, 292};
 constexpr int along(int first, int k) { return first + kSquareAlong * k; }
 
 
-constexpr std::array<std::array<QPoint, kPawnsPerSeat>, kSeats> kStartSpots{{
+constexpr std::array<std::array<QPoint, kPawnCount>, kSeatCount> kStartSpots{{
     {QPoint{103, 104}, QPoint{103, 128}, QPoint{85, 104}, QPoint{85, 128}},
     {QPoint{385, 375}, QPoint{385, 351}, QPoint{404, 375}, QPoint{404, 351}},
     {QPoint{379, 102}, QPoint{361, 102}, QPoint{379, 79}, QPoint{361, 79}},
     {QPoint{110, 377}, QPoint{128, 377}, QPoint{110, 402}, QPoint{128, 402}},
 }};
 
-constexpr std::array<std::array<QPoint, kPawnsPerSeat>, kSeats> kGoalSpots{{
+constexpr std::array<std::array<QPoint, kPawnCount>, kSeatCount> kGoalSpots{{
     {QPoint{223, 178}, QPoint{238, 178}, QPoint{252, 178}, QPoint{267, 178}},
     {QPoint{223, 299}, QPoint{238, 299}, QPoint{252, 299}, QPoint{267, 299}},
     {QPoint{305, 214}, QPoint{305, 230}, QPoint{305, 247}, QPoint{305, 263}},
@@ -35,14 +33,14 @@ constexpr std::array<std::array<QPoint, kPawnsPerSeat>, kSeats> kGoalSpots{{
 
 // The goal marker of each seat: a wide one under the top and bottom edges of the centre,
 // a tall one inside its left and right edges.
-constexpr std::array<QRect, kSeats> kGoalMarkers{
+constexpr std::array<QRect, kSeatCount> kGoalMarkers{
     QRect{QPoint{226, 179}, kWideMarkerSize},
     QRect{QPoint{226, 300}, kWideMarkerSize},
     QRect{QPoint{301, 225}, kTallMarkerSize},
     QRect{QPoint{178, 225}, kTallMarkerSize},
 };
 
-const std::array<SeatWidgets, kSeats> kSeatWidgets{{
+const std::array<SeatWidgets, kSeatCount> kSeatWidgets{{
     {{13, 13}, false, {5, 6}, {13, 34}, std::nullopt, {40, 32}, {13, 132}, {128, 156}, "TEAM: A",
      {573, 58}, {84, 35}, {120, 35}},
     {{335, 471}, true, {328, 328}, {455, 451}, std::nullopt, {336, 392}, {439, 335}, {333, 332},
@@ -98,7 +96,7 @@ BoardTables setboard() {
   }
   t.startSpots = kStartSpots;
   t.goalSpots = kGoalSpots;
-  for (int seat = 1; seat <= kSeats; ++seat) t.goalValues[seat - 1] = host::goalSquare(seat);
+  for (int seat = 1; seat <= kSeatCount; ++seat) t.goalValues[seat - 1] = protocol::goalSquare(seat);
   return t;
 }
 
@@ -153,7 +151,7 @@ QPoint startDiscCentre(int seat) {
   QPoint sum;
   for (const QPoint& spot : tables().startSpots[seat - 1]) sum += spot;
   const QPoint half{kPawnSize.width() / 2, kPawnSize.height() / 2};
-  return sum / kPawnsPerSeat + half;
+  return sum / kPawnCount + half;
 }
 
 QPoint placePawn(int seat, int pawn, int position) {
@@ -170,7 +168,7 @@ QPoint blockPlace(int square) {
 
 SeatPlaces placeExactly(int seat, const SeatPositions& positions) {
   SeatPlaces places;
-  for (int pawn = 1; pawn <= kPawnsPerSeat; ++pawn) {
+  for (int pawn = 1; pawn <= kPawnCount; ++pawn) {
     places[pawn - 1] = placePawn(seat, pawn, positions[pawn - 1]);
   }
   return places;
@@ -182,7 +180,7 @@ SeatPlaces placeAfterMove(int seat, const SeatPositions& positions, const SeatPl
   const int arrival = positions[moved - 1];
   const bool joinsOwnPawn = onSquare(arrival) && pawnsOn(positions, arrival) > 1;
   places[moved - 1] = joinsOwnPawn ? blockPlace(arrival) : placePawn(seat, moved, arrival);
-  for (int pawn = 1; pawn <= kPawnsPerSeat; ++pawn) {
+  for (int pawn = 1; pawn <= kPawnCount; ++pawn) {
     const int position = positions[pawn - 1];
     if (onSquare(position) && pawnsOn(positions, position) == 1) {
       places[pawn - 1] = squarePlace(position);

@@ -3,6 +3,8 @@
 // panel_theboard, unless a comment says panel_board. Seats and pawns are numbered 1 to 4.
 #pragma once
 
+#include "net/protocol.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -12,10 +14,10 @@
 
 namespace geometry {
 
-inline constexpr int kSeats = 4;
-inline constexpr int kPawnsPerSeat = 4;
-inline constexpr int kTrackSquares = 68;
-inline constexpr int kLastColumnSquare = 96;  // squares 1-96: track and home columns
+using protocol::kLastColumnSquare;  // squares 1-96: track and home columns
+using protocol::kLastTrackSquare;
+using protocol::kPawnCount;
+using protocol::kSeatCount;
 
 // Board picture and the cross drawn on it.
 inline constexpr QPoint kBoardPlace{1, 1};  // theboard inside panel_theboard
@@ -36,9 +38,9 @@ enum class Orientation { Vertical, Horizontal };
 // The tables setboard fills; index by position (squares), by seat - 1 and pawn - 1 (spots).
 struct BoardTables {
   std::array<QPoint, kLastColumnSquare + 1> squares{};  // [0] unused
-  std::array<std::array<QPoint, kPawnsPerSeat>, kSeats> startSpots{};
-  std::array<std::array<QPoint, kPawnsPerSeat>, kSeats> goalSpots{};
-  std::array<int, kSeats> goalValues{};
+  std::array<std::array<QPoint, kPawnCount>, kSeatCount> startSpots{};
+  std::array<std::array<QPoint, kPawnCount>, kSeatCount> goalSpots{};
+  std::array<int, kSeatCount> goalValues{};
 };
 
 // Builds the tables by their rule.
@@ -66,8 +68,8 @@ QPoint placePawn(int seat, int pawn, int position);
 // Where a pawn arriving on a square held by its own seat's other pawn is drawn.
 QPoint blockPlace(int square);
 
-using SeatPositions = std::array<int, kPawnsPerSeat>;
-using SeatPlaces = std::array<QPoint, kPawnsPerSeat>;
+using SeatPositions = std::array<int, kPawnCount>;
+using SeatPlaces = std::array<QPoint, kPawnCount>;
 
 // Every pawn of a seat exactly on its place (game start, late-join report).
 SeatPlaces placeExactly(int seat, const SeatPositions& positions);

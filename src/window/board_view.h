@@ -12,7 +12,9 @@
 
 namespace play {
 
-inline constexpr int kMarkers = 12;  // piece_gray1 ... piece_gray12
+inline constexpr int kMarkers = protocol::kOptionCount;  // piece_gray1 ... piece_gray12
+// A seat's name label while nobody has taken the seat.
+inline constexpr QLatin1String kWaiting("<Waiting>");
 inline constexpr int kWarningFrames = 20;  // the warning stops after this many frame changes
 
 struct BoardView {
@@ -35,8 +37,8 @@ struct BoardView {
     int pawn = 0;  // the pawn it was shown for; 0 while hidden
   };
   struct Seat {
-    QString caption = QStringLiteral("<Waiting>");  // label_playernameS
-    QString botName;                                // its Hint
+    QString caption = kWaiting;  // label_playernameS
+    QString botName;             // its Hint
     bool turnFrame = false;
     bool eyes = false;
     bool notPlaying = false;  // seats 3 and 4 only
@@ -64,11 +66,11 @@ struct BoardView {
     QString limit = QStringLiteral("Block Limit: OFF");
   };
 
-  std::array<std::array<Pawn, kPawns>, kSeats> pawns{};
+  std::array<std::array<Pawn, kPawnCount>, kSeatCount> pawns{};
   std::array<Die, 2> dice{};
   std::array<BonusWidget, kBonusWidgets> bonuses{};
   std::array<Marker, kMarkers> markers{};
-  std::array<Seat, kSeats> seats{};
+  std::array<Seat, kSeatCount> seats{};
   bool teamLabels = false;
   bool startButton = false;
   Warning warning;

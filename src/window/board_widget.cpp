@@ -70,11 +70,11 @@ void BoardWidget::buildBoard() {
 
   theboard_ = picture(QStringLiteral("theboard"), board);
   theboard_->setGeometry(QRect(kBoardPlace, kBoardSize));
-  for (int s = 1; s <= kSeats; ++s) {
+  for (int s = 1; s <= kSeatCount; ++s) {
     seat(s).turnFrame = picture(numbered("image_turn", s), board);
     seat(s).turnFrame->setGeometry(QRect(seatWidgets(s).turnFrame, kTurnFrameSize));
   }
-  for (int s = 1; s <= kSeats; ++s) {
+  for (int s = 1; s <= kSeatCount; ++s) {
     QLabel* name = label(numbered("label_playername", s), board, 13);
     name->setGeometry(QRect(seatWidgets(s).nameLabel, kNameLabelSize));
     name->setAlignment((seatWidgets(s).nameRightAligned ? Qt::AlignRight : Qt::AlignLeft) |
@@ -88,12 +88,12 @@ void BoardWidget::buildBoard() {
     });
     seat(s).name = name;
   }
-  for (int s = 1; s <= kSeats; ++s) {
+  for (int s = 1; s <= kSeatCount; ++s) {
     seat(s).eyes = picture(numbered("image_eyes", s), board);
     seat(s).eyes->setGeometry(QRect(seatWidgets(s).eyes, kEyesSize));
   }
-  for (int s = 1; s <= kSeats; ++s) {
-    for (int p = 1; p <= play::kPawns; ++p) {
+  for (int s = 1; s <= kSeatCount; ++s) {
+    for (int p = 1; p <= play::kPawnCount; ++p) {
       PictureWidget* pawn = picture(QStringLiteral("piece_%1%2").arg(s).arg(p), board, true);
       pawn->resize(kPawnSize);
       connect(pawn, &PictureWidget::released, this,
@@ -150,7 +150,7 @@ void BoardWidget::buildBoard() {
   start_->setGeometry(kStartButton);
   start_->setPicture([](qreal dpr) { return art::button(art::Button::StartGame, dpr); });
   connect(start_, &ImageButton::clicked, this, &BoardWidget::startClicked);
-  for (int s = 1; s <= kSeats; ++s) {
+  for (int s = 1; s <= kSeatCount; ++s) {
     QLabel* team = label(numbered("label_team", s), board, 11);
     team->setText(QString::fromLatin1(seatWidgets(s).teamCaption));
     team->setGeometry(QRect(seatWidgets(s).teamLabel, kTeamLabelSize));
@@ -179,7 +179,7 @@ void BoardWidget::buildBoard() {
 }
 
 void BoardWidget::buildRightSide() {
-  for (int s = 1; s <= kSeats; ++s) {
+  for (int s = 1; s <= kSeatCount; ++s) {
     seat(s).progress = picture(numbered("image_progress", s), this);
     seat(s).progress->move(seatWidgets(s).progressBar);
   }
@@ -210,7 +210,7 @@ void BoardWidget::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QColor(0, 0, 0, 70));
   painter.setBrush(QColor(0, 0, 0, 22));
-  for (int s = 1; s <= kSeats; ++s) {
+  for (int s = 1; s <= kSeatCount; ++s) {
     const QRectF groove(seatWidgets(s).progressBar, QSize(kProgressFullWidth, kProgressHeight));
     painter.drawRoundedRect(groove.adjusted(-1.5, -1.5, 1.5, 1.5), 3, 3);
   }

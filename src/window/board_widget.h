@@ -53,7 +53,7 @@ class BoardWidget : public QWidget {
     ImageButton* pass = nullptr;
     QLabel* team = nullptr;
     PictureWidget* progress = nullptr;
-    std::array<PictureWidget*, play::kPawns> pawns{};
+    std::array<PictureWidget*, play::kPawnCount> pawns{};
   };
 
   // Creation order is drawing order.
@@ -75,7 +75,7 @@ class BoardWidget : public QWidget {
 
   QWidget* panelTheboard_ = nullptr;
   PictureWidget* theboard_ = nullptr;
-  std::array<SeatWidgets, play::kSeats> seats_{};
+  std::array<SeatWidgets, play::kSeatCount> seats_{};
   std::array<PictureWidget*, 2> dice_{};
   std::array<PictureWidget*, play::kBonusWidgets> bonuses_{};
   std::array<PictureWidget*, play::kMarkers> markers_{};

@@ -22,7 +22,7 @@ void BoardWidget::showView() {
   const qreal dpr = devicePixelRatioF();
   const BoardView& view = model_.view();
   theboard_->setPicture(art::board(dpr));
-  for (int s = 1; s <= play::kSeats; ++s) showSeat(s, dpr);
+  for (int s = 1; s <= play::kSeatCount; ++s) showSeat(s, dpr);
   showPieces(dpr);
   start_->setVisible(view.startButton);
   showTexts();
@@ -59,7 +59,7 @@ void BoardWidget::showSeat(int s, qreal dpr) {
   widgets.progress->setPicture(art::progressBar(s, dpr));
   widgets.progress->resize(view.progressWidth, geometry::kProgressHeight);
   const QPixmap pawn = art::pawn(s, dpr);
-  for (int p = 1; p <= play::kPawns; ++p) {
+  for (int p = 1; p <= play::kPawnCount; ++p) {
     const BoardView::Pawn& piece = model_.view().pawn(s, p);
     widgets.pawns[p - 1]->setPicture(pawn);
     widgets.pawns[p - 1]->move(piece.place);

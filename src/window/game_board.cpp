@@ -1,5 +1,6 @@
 #include "window/game_board.h"
 
+#include "net/protocol_notices.h"
 #include "tally/tally_hook.h"
 #include "window/board_geometry.h"
 #include "window/game_board_change.h"
@@ -13,8 +14,8 @@ namespace play {
 
 GameBoard::GameBoard()
     : random_([](int n) { return static_cast<int>(QRandomGenerator::global()->bounded(n)); }) {
-  static const std::array<const char*, kSeats> kBotNames{"", "Raza", "Klick", "Kling"};
-  for (int seat = 1; seat <= kSeats; ++seat) {
+  static const std::array<const char*, kSeatCount> kBotNames{"", "Raza", "Klick", "Kling"};
+  for (int seat = 1; seat <= kSeatCount; ++seat) {
     view_.seat(seat).botName = QString::fromLatin1(kBotNames[seat - 1]);
   }
   view_.dice[0].place = {geometry::kRolledDie1Left, geometry::kRolledDiceTop};
@@ -38,6 +39,11 @@ void GameBoard::setCaption(int seat, const QString& caption) {
   change([&] { view_.seat(seat).caption = caption; });
 }
 
+bool GameBoard::heldByUser(int seat) const {
+  const QString& label = caption(seat);
+  return label != botName(seat) && label != kWaiting;
+}
+
 void GameBoard::setEyes(int seat, bool visible) {
   change([&] { view_.seat(seat).eyes = visible; });
 }
@@ -47,14 +53,14 @@ void GameBoard::clearall() {
     cleargrays();
     view_.error.visible = false;
     hideBonuses();
-    for (int seat = 1; seat <= kSeats; ++seat) {
+    for (int seat = 1; seat <= kSeatCount; ++seat) {
       BoardView::Seat& widgets = view_.seat(seat);
       widgets.eyes = false;
       widgets.turnFrame = false;
       widgets.winner = false;
       widgets.progressWidth = 0;
       widgets.passButton = false;
-      for (int pawn = 1; pawn <= kPawns; ++pawn) {
+      for (int pawn = 1; pawn <= kPawnCount; ++pawn) {
         state_.position(seat, pawn) = 0;
         view_.pawn(seat, pawn).place = geometry::startSpot(seat, pawn);
       }
@@ -62,9 +68,9 @@ void GameBoard::clearall() {
   });
 }
 
-void GameBoard::setplayer(int seat, std::string_view flag) {
+void GameBoard::setplayer(int seat, bool inPlay) {
   change([&] {
-    const bool out = flag == "f";
+    const bool out = !inPlay;
     for (BoardView::Pawn& pawn : view_.pawns[seat - 1]) pawn.visible = !out;
     view_.seat(seat).notPlaying = out;
     if (out && seat == state_.ownSlot && chatLine_) {
@@ -80,6 +86,19 @@ void GameBoard::setbonus(int n, int value) {
     BoardView::BonusWidget& widget = view_.bonus(n);
     widget.visible = value > 0;
     if (value > 0 && (n == kDoublesExtra1 || n == kDoublesExtra2)) widget.face = value;
+  });
+}
+
+void GameBoard::setbonuses(const protocol::Bonuses& bonuses) {
+  change([&] {
+    const std::array<int, 3> captureWidgets{kCaptureBonus1, kCaptureBonus2, kCaptureBonus3};
+    const std::array<int, 3> homeWidgets{kHomeBonus1, kHomeBonus2, kHomeBonus3};
+    for (std::size_t i = 0; i < captureWidgets.size(); ++i) {
+      setbonus(captureWidgets[i], bonuses.capture[i]);
+      setbonus(homeWidgets[i], bonuses.home[i]);
+    }
+    setbonus(kDoublesExtra1, bonuses.doublesExtra[0]);
+    setbonus(kDoublesExtra2, bonuses.doublesExtra[1]);
   });
 }
 
@@ -130,19 +149,19 @@ QString ruleText(const char* rule, bool on) {
 
 }  // namespace
 
-void GameBoard::readHouseRules(NoticeFields& fields) {
-  view_.rules.penalty = ruleText("Doubles Penalty", fields.flag());
-  view_.rules.passing = ruleText("Passing", fields.flag());
-  state_.blocking = fields.flag();
-  view_.rules.blocking = ruleText("Blocking", state_.blocking);
-  state_.pouncing = fields.flag();
-  view_.rules.pouncing = ruleText("Pouncing", state_.pouncing);
+void GameBoard::showHouseRules(const protocol::RuleFlags& rules) {
+  view_.rules.penalty = ruleText("Doubles Penalty", rules.doublesPenalty);
+  view_.rules.passing = ruleText("Passing", rules.passing);
+  state_.blocking = rules.blocking;
+  view_.rules.blocking = ruleText("Blocking", rules.blocking);
+  state_.pouncing = rules.pouncing;
+  view_.rules.pouncing = ruleText("Pouncing", rules.pouncing);
 }
 
 void GameBoard::giveWaitingSeatsTheirBots(int first) {
-  for (int seat = first; seat <= kSeats; ++seat) {
+  for (int seat = first; seat <= kSeatCount; ++seat) {
     BoardView::Seat& label = view_.seat(seat);
-    if (label.caption == QLatin1String("<Waiting>")) label.caption = label.botName;
+    if (label.caption == kWaiting) label.caption = label.botName;
   }
 }
 
@@ -163,10 +182,10 @@ void GameBoard::showTurn(int seat) {
 
 void GameBoard::placeMoved(int seat, int pawn) {
   geometry::SeatPlaces drawn;
-  for (int p = 1; p <= kPawns; ++p) drawn[p - 1] = view_.pawn(seat, p).place;
+  for (int p = 1; p <= kPawnCount; ++p) drawn[p - 1] = view_.pawn(seat, p).place;
   const geometry::SeatPlaces places =
       geometry::placeAfterMove(seat, state_.positions[seat - 1], drawn, pawn);
-  for (int p = 1; p <= kPawns; ++p) view_.pawn(seat, p).place = places[p - 1];
+  for (int p = 1; p <= kPawnCount; ++p) view_.pawn(seat, p).place = places[p - 1];
 }
 
 void GameBoard::sendToStart(int seat, int pawn, int progress) {

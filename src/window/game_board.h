@@ -14,9 +14,13 @@
 class SoundPlayer;
 class TallyHook;
 
-namespace play {
-
+namespace protocol {
 class NoticeFields;
+struct Bonuses;
+struct RuleFlags;
+}  // namespace protocol
+
+namespace play {
 
 class GameBoard {
  public:
@@ -45,17 +49,19 @@ class GameBoard {
   // For code that writes the view directly: tells the widget to draw it.
   void changed();
 
-  // The seat name labels: the user's name, "<Waiting>" or the seat's bot name.
+  // The seat name labels: the user's name, kWaiting or the seat's bot name.
   void setCaption(int seat, const QString& caption);
   const QString& caption(int seat) const { return view_.seat(seat).caption; }
   const QString& botName(int seat) const { return view_.seat(seat).botName; }
+  // A user holds the seat: it is neither waiting for one nor played by its bot.
+  bool heldByUser(int seat) const;
   // The just-watching eyes under a seat's name.
   void setEyes(int seat, bool visible);
 
   // Board operations.
   void clearall();
-  // Seat 3 or 4; the flag is the in-play field of a game start or late-join report.
-  void setplayer(int seat, std::string_view flag);
+  // Seat 3 or 4 takes part in the game or not, as a game start or late-join report says.
+  void setplayer(int seat, bool inPlay);
   void setbonus(int n, int value);
   void setprogress(int seat, int progress);
   void cleargrays();
@@ -89,11 +95,17 @@ class GameBoard {
   // A notice's handling: its fields, stopped quietly by a value outside its range.
   template <typename Handler>
   void notice(std::string_view rest, Handler&& handler);
+  // A notice read whole by `read` before `handler` acts on it; a field outside its range drops
+  // it quietly.
+  template <typename Read, typename Handler>
+  void notice(std::string_view rest, Read&& read, Handler&& handler);
 
   // "You" form for the own seat, else the seat's name and the other form.
   QString eventText(int seat, const char* own, const char* other) const;
-  // Doubles Penalty, Passing, Blocking and Pouncing, "1" each for on.
-  void readHouseRules(NoticeFields& fields);
+  // Doubles Penalty, Passing, Blocking and Pouncing.
+  void showHouseRules(const protocol::RuleFlags& rules);
+  // The bonus widgets after a report or a move.
+  void setbonuses(const protocol::Bonuses& bonuses);
   void setTeamGame(bool on);
   // Seats from `first` on that nobody has taken show their bot's name.
   void giveWaitingSeatsTheirBots(int first);

@@ -1,10 +1,12 @@
 // How GameBoard's operations and notice handlers run; included by its implementation files only.
 #pragma once
 
+#include "net/protocol_fields.h"
 #include "window/game_board.h"
-#include "window/notice_fields.h"
 
 namespace play {
+
+using protocol::NoticeFields;
 
 template <typename Change>
 void GameBoard::change(Change&& body) {
@@ -24,10 +26,15 @@ void GameBoard::notice(std::string_view rest, Handler&& handler) {
     NoticeFields fields(rest);
     try {
       handler(fields);
-    } catch (const OutOfRange&) {
+    } catch (const protocol::OutOfRange&) {
       // The rest of the notice is dropped; what it already changed stays.
     }
   });
+}
+
+template <typename Read, typename Handler>
+void GameBoard::notice(std::string_view rest, Read&& read, Handler&& handler) {
+  notice(rest, [&](NoticeFields&) { handler(read(rest)); });
 }
 
 }  // namespace play

@@ -1,42 +1,37 @@
 // Notices about whole games: the start, the Team Game report, a seat dropped, the winner.
+#include "net/protocol_notices.h"
+#include "net/wire_text.h"
 #include "tally/tally_hook.h"
 #include "window/board_geometry.h"
-#include "net/wire_text.h"
 #include "window/game_board_change.h"
 
 namespace play {
 
-namespace {
-
-constexpr int kTeamA = 5;
-constexpr int kTeamB = 6;
-
-}  // namespace
+using protocol::kTeamAWins;
+using protocol::kTeamBWins;
 
 void GameBoard::startthegame(std::string_view rest) {
-  notice(rest, [&](NoticeFields& fields) {
+  notice(rest, protocol::readStartGame, [&](const protocol::StartGame& start) {
     view_.startButton = false;
     state_.mayMove = false;
     view_.error.visible = false;
     clearall();
-    const QString starter = wire::fromWire(fields.text());
-    readHouseRules(fields);
-    const std::string_view seat3 = fields.text();
-    const std::string_view seat4 = fields.text();
-    setTeamGame(fields.flag());
-    const std::string_view limit = fields.text();
+    showHouseRules(start.rules);
+    setTeamGame(start.teamGame);
+    const std::string_view limit = start.blockLimit;
     view_.rules.limit = limit.empty() || limit == "0"
                             ? QStringLiteral("Block Limit: None")
                             : QStringLiteral("Block Limit: ") + wire::fromWire(limit);
-    setplayer(3, seat3);
-    setplayer(4, seat4);
+    setplayer(3, start.seat3InPlay);
+    setplayer(4, start.seat4InPlay);
+    const QString starter = wire::fromWire(start.starter);
     if (chatLine_) chatLine_(starter + QStringLiteral(" has started a game."));
     giveWaitingSeatsTheirBots(2);
   });
 }
 
 void GameBoard::morestats(std::string_view rest) {
-  notice(rest, [&](NoticeFields& fields) { setTeamGame(fields.flag()); });
+  notice(rest, [&](NoticeFields& fields) { setTeamGame(fields.onOff()); });
 }
 
 void GameBoard::removepegs(std::string_view rest) {
@@ -45,7 +40,7 @@ void GameBoard::removepegs(std::string_view rest) {
     const int seat = fields.numberIn(3, 4);
     view_.seat(seat).progressWidth = 0;
     view_.seat(seat).notPlaying = true;
-    for (int pawn = 1; pawn <= kPawns; ++pawn) {
+    for (int pawn = 1; pawn <= kPawnCount; ++pawn) {
       state_.position(seat, pawn) = 0;
       view_.pawn(seat, pawn) = {geometry::startSpot(seat, pawn), false};
     }
@@ -55,10 +50,10 @@ void GameBoard::removepegs(std::string_view rest) {
 void GameBoard::winner(std::string_view rest) {
   notice(rest, [&](NoticeFields& fields) {
     view_.error.visible = false;
-    const int code = fields.numberIn(1, kTeamB);
-    const QString name = code == kTeamA   ? QStringLiteral("Team A")
-                         : code == kTeamB ? QStringLiteral("Team B")
-                                          : caption(code);
+    const int code = fields.numberIn(1, kTeamBWins);
+    const QString name = code == kTeamAWins   ? QStringLiteral("Team A")
+                         : code == kTeamBWins ? QStringLiteral("Team B")
+                                              : caption(code);
     playsounds(QStringLiteral("winner"));
     // A team's code (5, 6) is also a spy's slot number: only a seat can be "You".
     const bool ownWin = state_.isOwnSeat(code);
@@ -70,9 +65,9 @@ void GameBoard::winner(std::string_view rest) {
       view_.seat(seat).winner = true;
       view_.seat(seat).progressWidth = geometry::kProgressFullWidth;
     };
-    if (code == kTeamA || code == kTeamB) {
-      crown(code == kTeamA ? 1 : 3);
-      crown(code == kTeamA ? 2 : 4);
+    if (code == kTeamAWins || code == kTeamBWins) {
+      crown(code == kTeamAWins ? 1 : 3);
+      crown(code == kTeamAWins ? 2 : 4);
     } else {
       crown(code);
     }
@@ -86,7 +81,7 @@ void GameBoard::winner(std::string_view rest) {
     if (tally_ && state_.ownSeat() != 0) {
       if (ownWin) {
         tally_->addgame(QStringLiteral("addtomine"));
-      } else if (code <= kSeats) {
+      } else if (code <= kSeatCount) {
         tally_->addgame(name);
       }
     }

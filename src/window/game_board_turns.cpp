@@ -1,4 +1,5 @@
 // Notices about turns: who is to move, the roll, doubles, passes, penalties and the warning.
+#include "net/protocol_notices.h"
 #include "window/board_geometry.h"
 #include "window/game_board_change.h"
 
@@ -10,7 +11,7 @@ void GameBoard::getnextplayer(std::string_view rest) {
     view_.error.visible = false;
     const int seat = fields.seat();
     state_.seatToMove = seat;
-    state_.turnPhase = fields.numberIn(0, 2);
+    state_.turnPhase = fields.phase();
     cleargrays();
     for (BoardView::Seat& widgets : view_.seats) {
       widgets.turnFrame = false;
@@ -20,7 +21,7 @@ void GameBoard::getnextplayer(std::string_view rest) {
     view_.seat(seat).turnFrame = true;
     view_.dice[0].face = 1;
     view_.dice[1].face = 1;
-    if (state_.turnPhase == 1) {
+    if (state_.turnPhase == TurnPhase::Roll) {
       view_.dice[0].place = geometry::seatWidgets(seat).turnDice1;
       view_.dice[1].place = geometry::seatWidgets(seat).turnDice2;
     }
@@ -29,28 +30,22 @@ void GameBoard::getnextplayer(std::string_view rest) {
 }
 
 void GameBoard::hisdice(std::string_view rest) {
-  notice(rest, [&](NoticeFields& fields) {
-    const int seat = fields.seat();
-    const int phase = fields.numberIn(0, 2);
-    const int die1 = fields.dieValue();
-    const int die2 = fields.dieValue();
-    rollDice(die1, die2);
-    const int extra1 = fields.dieValue();
-    const int extra2 = fields.dieValue();
-    setbonus(kDoublesExtra1, extra1);
-    setbonus(kDoublesExtra2, extra2);
-    if (extra1 > 0) {
+  notice(rest, protocol::readHisDice, [&](const protocol::HisDice& roll) {
+    rollDice(roll.dice[0], roll.dice[1]);
+    setbonus(kDoublesExtra1, roll.doublesExtra[0]);
+    setbonus(kDoublesExtra2, roll.doublesExtra[1]);
+    // Intended: "dice" is the sound of doubles, "doubledice" of any other roll.
+    if (roll.doublesExtra[0] > 0) {
       view_.log = QStringLiteral(" DOUBLES!");
       playsounds(QStringLiteral("dice"));
     } else {
       playsounds(QStringLiteral("doubledice"));
     }
-    const bool mayPass = fields.flag();
-    if (!state_.isOwnSeat(seat)) return;
+    if (!state_.isOwnSeat(roll.seat)) return;
     state_.mayMove = true;
-    state_.turnPhase = phase;
-    state_.dice = {die1, die2};
-    if (mayPass) view_.seat(seat).passButton = true;
+    state_.turnPhase = roll.phase;
+    state_.dice = roll.dice;
+    if (roll.mayPass) view_.seat(roll.seat).passButton = true;
   });
 }
 
@@ -85,19 +80,15 @@ void GameBoard::passing(std::string_view rest) {
 }
 
 void GameBoard::gotpenalty(std::string_view rest) {
-  notice(rest, [&](NoticeFields& fields) {
-    const int seat = fields.seat();
-    const int pawn = fields.numberIn(0, 4);
-    const int progress = fields.number();
-    if (pawn != 0) sendToStart(seat, pawn, progress);
+  notice(rest, protocol::readGotPenalty, [&](const protocol::GotPenalty& penalty) {
+    const int seat = penalty.seat;
+    if (penalty.pawn != 0) sendToStart(seat, penalty.pawn, penalty.progress);
     view_.log = eventText(seat, "You got a Doubles Penalty.", " got a 3 Double Penalty.");
     cleargrays();
     hidePassButtons();
-    const int die1 = fields.dieValue();
-    const int die2 = fields.dieValue();
-    rollDice(die1, die2);
-    setbonus(kDoublesExtra1, die1);
-    setbonus(kDoublesExtra2, die2);
+    rollDice(penalty.dice[0], penalty.dice[1]);
+    setbonus(kDoublesExtra1, penalty.dice[0]);
+    setbonus(kDoublesExtra2, penalty.dice[1]);
     playsounds(QStringLiteral("nomoves"));
   });
 }
@@ -105,7 +96,7 @@ void GameBoard::gotpenalty(std::string_view rest) {
 void GameBoard::gotpenalty1(std::string_view rest) {
   notice(rest, [&](NoticeFields& fields) {
     const int seat = fields.seat();
-    const int pawn = fields.numberIn(0, 4);
+    const int pawn = fields.pawnOrNone();
     const int progress = fields.number();
     if (pawn != 0) sendToStart(seat, pawn, progress);
     view_.log = eventText(seat, "You got a Limit Penalty", " got a Limited Penalty");

@@ -2,12 +2,16 @@
 // the host does. The turn interaction reads it to offer moves and to guard requests.
 #pragma once
 
+#include "net/protocol.h"
+
 #include <array>
 
 namespace play {
 
-inline constexpr int kSeats = 4;
-inline constexpr int kPawns = 4;
+using protocol::kPawnCount;
+using protocol::kSeatCount;
+using protocol::TurnPhase;
+
 inline constexpr int kBonusWidgets = 8;  // image_bonus1 ... image_bonus8
 
 // Which image_bonus widget holds which value.
@@ -25,17 +29,17 @@ enum Bonus {
 struct GameState {
   int ownSlot = 0;     // 1-4 the seat this window plays, 5-9 a spy, 0 before login
   int seatToMove = 0;  // 0 before any game
-  int turnPhase = 0;   // 1 must roll, 2 has rolled, 0 nobody may act
+  TurnPhase turnPhase = TurnPhase::Between;
   std::array<int, 2> dice{};                 // the own seat's unused die values; 0 = used
   std::array<int, kBonusWidgets> bonuses{};  // by widget number - 1; 0 = none
   bool mayMove = false;
-  std::array<std::array<int, kPawns>, kSeats> positions{};  // seat-major
+  std::array<std::array<int, kPawnCount>, kSeatCount> positions{};  // seat-major
   bool blocking = false;
   bool pouncing = false;
   bool teamGame = false;
 
   // The seat this window plays, or 0 for a spy.
-  int ownSeat() const { return ownSlot >= 1 && ownSlot <= kSeats ? ownSlot : 0; }
+  int ownSeat() const { return ownSlot >= 1 && ownSlot <= kSeatCount ? ownSlot : 0; }
   bool isOwnSeat(int seat) const { return seat != 0 && seat == ownSeat(); }
   int& position(int seat, int pawn) { return positions[seat - 1][pawn - 1]; }
   int position(int seat, int pawn) const { return positions[seat - 1][pawn - 1]; }

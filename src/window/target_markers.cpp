@@ -32,7 +32,7 @@ bool nomorethentwo(const GameState& state, int square) {
   const int seat = state.ownSeat();
   if (seat == 0) return true;
   int pawns = 0;
-  for (int pawn = 1; pawn <= kPawns; ++pawn) pawns += state.position(seat, pawn) == square;
+  for (int pawn = 1; pawn <= kPawnCount; ++pawn) pawns += state.position(seat, pawn) == square;
   return pawns <= 1;
 }
 
@@ -52,8 +52,8 @@ int markerTarget(const GameState& state, int pawn, int value) {
   if (blocked || target > goal) return 0;
 
   const bool ownPawnMayJoin = state.blocking && nomorethentwo(state, target);
-  for (int other = 1; other <= kSeats; ++other) {
-    for (int otherPawn = 1; otherPawn <= kPawns; ++otherPawn) {
+  for (int other = 1; other <= kSeatCount; ++other) {
+    for (int otherPawn = 1; otherPawn <= kPawnCount; ++otherPawn) {
       if (state.position(other, otherPawn) != target) continue;
       bool stands;
       if (host::isSafeSquare(target)) {

@@ -1,5 +1,6 @@
 #include "window/turn_interaction.h"
 
+#include "net/protocol.h"
 #include "net/wire_codec.h"
 #include "window/board_geometry.h"
 #include "window/game_board.h"
@@ -10,14 +11,15 @@ namespace play {
 namespace {
 
 QString refusalText(int code) {
-  switch (code) {
-    case 1: return QStringLiteral("You have already rolled the die.");
-    case 2: return QStringLiteral("You need to roll the die");
-    case 3: return QStringLiteral("That dice is already used.");
-    case 4: return QStringLiteral("You do not have a bonus move.");
-    case 5: return QStringLiteral("That is not a valid move.");
-    default: return QString::number(code);
+  using protocol::Refusal;
+  switch (static_cast<Refusal>(code)) {
+    case Refusal::AlreadyRolled: return QStringLiteral("You have already rolled the die.");
+    case Refusal::NotRolled: return QStringLiteral("You need to roll the die");
+    case Refusal::DieUsed: return QStringLiteral("That dice is already used.");
+    case Refusal::NoBonus: return QStringLiteral("You do not have a bonus move.");
+    case Refusal::NotValid: return QStringLiteral("That is not a valid move.");
   }
+  return QString::number(code);
 }
 
 }  // namespace
@@ -43,10 +45,10 @@ void TurnInteraction::requestMove(int option, int pawn) {
 
 void TurnInteraction::dice_2Click() {
   GameState& state = board_.state();
-  if (!ownSeatToMove() || state.turnPhase != 1) return;
+  if (!ownSeatToMove() || state.turnPhase != TurnPhase::Roll) return;
   request(wire::message("CMD_playerroll", {state.ownSlot}));
   // A second click must send nothing, whether or not this one was sent.
-  state.turnPhase = 0;
+  state.turnPhase = TurnPhase::Between;
 }
 
 void TurnInteraction::piece_12MouseUp(int seat, int pawn, Qt::MouseButton button) {
@@ -55,7 +57,7 @@ void TurnInteraction::piece_12MouseUp(int seat, int pawn, Qt::MouseButton button
   const GameState& state = board_.state();
   if (seat != state.ownSeat() || state.ownSeat() == 0) return;
   if (!ownSeatToMove() && !state.mayMove) return;
-  if (state.position(seat, pawn) == host::kStartArea) {
+  if (state.position(seat, pawn) == protocol::kStartArea) {
     // Entering takes one click; the host judges the entry square.
     if (const auto option = entryOption(state)) requestMove(*option, pawn);
     return;
@@ -86,9 +88,9 @@ void TurnInteraction::piece_gray1Click(int marker) {
 
 void TurnInteraction::button_pass1Click(int seat) {
   GameState& state = board_.state();
-  if (ownSeatToMove() && state.turnPhase == 2) {
+  if (ownSeatToMove() && state.turnPhase == TurnPhase::Move) {
     request(wire::message("CMD_playerpass", {state.ownSlot}));
-    state.turnPhase = 0;
+    state.turnPhase = TurnPhase::Between;
   }
   board_.view().seat(seat).passButton = false;
   board_.changed();

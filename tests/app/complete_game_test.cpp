@@ -41,14 +41,14 @@ class ClickingPlayer {
       return;
     }
     if (state.seatToMove != 1) return;
-    if (state.turnPhase == 1) {
+    if (state.turnPhase == play::TurnPhase::Roll) {
       click(widget("dice_1"));
       ++rolls_;
       return;
     }
-    if (state.turnPhase != 2 || !state.mayMove) return;
+    if (state.turnPhase != play::TurnPhase::Move || !state.mayMove) return;
     forgetTriesWhenTheBoardChanged(state);
-    for (int pawn = 1; pawn <= play::kPawns; ++pawn) {
+    for (int pawn = 1; pawn <= play::kPawnCount; ++pawn) {
       if (state.position(1, pawn) == 0) {
         if (!play::entryOption(state) || !tried_.insert({pawn, 0}).second) continue;
         release(pawn);  // one click enters
@@ -151,7 +151,7 @@ TEST(CompleteGame, SeatOneClicksThroughAWholeGameAgainstThreeBots) {
   ASSERT_EQ(winners.size(), 1);
   const int code = winners.first().section('+', 1, 1).toInt();
   ASSERT_TRUE(code >= 1 && code <= 4) << winners.first().toStdString();
-  for (int pawn = 1; pawn <= play::kPawns; ++pawn) {
+  for (int pawn = 1; pawn <= play::kPawnCount; ++pawn) {
     EXPECT_EQ(board.model().state().position(code, pawn), code == 1   ? 97
                                                          : code == 2 ? 99
                                                          : code == 3 ? 98

@@ -95,7 +95,8 @@ TEST(TchatBoard, LateJoinerDrawsTheRunningGame) {
       [&] {
         QTest::qWait(300);
         const bool quiet = positions == model(ann).state().positions &&
-                           model(ann).state().seatToMove == 1 && model(ann).state().turnPhase != 0;
+                           model(ann).state().seatToMove == 1 &&
+                           model(ann).state().turnPhase != play::TurnPhase::Between;
         positions = model(ann).state().positions;
         return quiet;
       },

@@ -6,6 +6,7 @@
 #include "dialogs/tdownload.h"
 #include "host/server/tserver.h"
 #include "net/line_socket.h"
+#include "net/protocol.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -83,7 +84,8 @@ TEST(Tchat, JoinerAnswersTheLoginAndDispatchesOnlyWellFormedCommands) {
 
   host.peer->send("CMD_sendlogininfo+3");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !host.received.isEmpty(); }, 5000));
-  EXPECT_EQ(host.received.first(), "CMD_logininfo+3+1.0.10+Bob");
+  EXPECT_EQ(host.received.first().toStdString(),
+            "CMD_logininfo+3+" + std::string(protocol::kVersionText) + "+Bob");
   EXPECT_EQ(chat.shared().slot, 3);
 
   // Wrong case, no "+", an empty message: all ignored. A free text keeps its "+".
@@ -119,7 +121,9 @@ TEST(Tchat, TheLoginNameCannotCutItsMessage) {
   host.peer->send("CMD_sendlogininfo+3");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !host.received.isEmpty(); }, 5000));
   QTest::qWait(50);
-  EXPECT_EQ(host.received, QList<QByteArray>{"CMD_logininfo+3+1.0.10+Zo  Ed"});
+  ASSERT_EQ(host.received.size(), 1);
+  EXPECT_EQ(host.received.first().toStdString(),
+            "CMD_logininfo+3+" + std::string(protocol::kVersionText) + "+Zo  Ed");
 }
 
 TEST(Tchat, GameIsFullClosesTheWindowOnceDismissed) {

@@ -47,7 +47,8 @@ struct JoinedSeatTwo : ::testing::Test {
 
 TEST_F(JoinedSeatTwo, DicePawnAndPassClicksSendTheirRequests) {
   host.peer->send("CMD_nextplayer+2+1+");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return board.model().state().turnPhase == 1; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return board.model().state().turnPhase == play::TurnPhase::Roll; }, 5000));
   click("dice_2");
   EXPECT_TRUE(receivedExactly({"CMD_playerroll+2+"}));
 

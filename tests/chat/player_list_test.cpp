@@ -4,13 +4,6 @@
 
 namespace {
 
-TEST(PlayerList, SeatActionsWorkForTheHostOnSeatsThatUsersHold) {
-  EXPECT_TRUE(people::seatActionsEnabled(true, "Bob", "Raza"));
-  EXPECT_FALSE(people::seatActionsEnabled(false, "Bob", "Raza"));
-  EXPECT_FALSE(people::seatActionsEnabled(true, "Raza", "Raza"));
-  EXPECT_FALSE(people::seatActionsEnabled(true, "<Waiting>", "Raza"));
-}
-
 TEST(PlayerList, TheBotTakeoverIsOfferedUnderAllFourConditionsOnly) {
   struct Case {
     int ownSlot;

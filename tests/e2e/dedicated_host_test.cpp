@@ -1,6 +1,7 @@
 // A whole game on the dedicated host, played over raw TCP: every notice in its order, to the winner.
 #include "host/board.h"
 #include "net/line_socket.h"
+#include "net/protocol.h"
 #include "net/wire_codec.h"
 
 #include <QProcess>
@@ -153,7 +154,7 @@ std::vector<std::string> playSeededGame(GameOrder& order) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !notices.empty(); }, 10000));
   if (notices.empty()) return notices;
   EXPECT_EQ(notices.front(), "CMD_sendlogininfo+1");
-  client.send("CMD_logininfo+1+1.0.10+Watcher");
+  client.send("CMD_logininfo+1+" + std::string(protocol::kVersionText) + "+Watcher");
   client.send("CMD_startgame+Watcher+0+0+0+1+0+0+1+");
   client.send("CMD_justwatch+1+1");
   EXPECT_TRUE(QTest::qWaitFor([&] { return order.winner() != 0; }, 120000));

@@ -1,5 +1,6 @@
 // Starts the real program and talks to it over loopback on the game port.
 #include "net/line_socket.h"
+#include "net/protocol.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -94,7 +95,7 @@ TEST(Program, SoloGameHostsOnTheGamePortWithItsOwnWindowAsSlotOne) {
   ASSERT_EQ(login.size(), 1);
   // The window connected first, so this client is the second connection.
   EXPECT_EQ(login.first(), "CMD_sendlogininfo+2");
-  client->socket->send("CMD_logininfo+2+1.0.10+Probe");
+  client->socket->send("CMD_logininfo+2+" + std::string(protocol::kVersionText) + "+Probe");
   // Slot 1 is the window, logged in as "You": we hear of it either as an existing player or, when
   // its login came after our connection, as a newcomer.
   const QList<QByteArray> roll = client->inbox.take(2);
@@ -141,7 +142,8 @@ TEST(Program, JoinerAnswersTheLoginAndEndsWhenTheHostCloses) {
   joined->send("CMD_sendlogininfo+3");
   const QList<QByteArray> answer = inbox.take(1);
   ASSERT_EQ(answer.size(), 1);
-  EXPECT_EQ(answer.first(), "CMD_logininfo+3+1.0.10+Bob");
+  EXPECT_EQ(answer.first().toStdString(),
+            "CMD_logininfo+3+" + std::string(protocol::kVersionText) + "+Bob");
 
   joined->close();
   ASSERT_TRUE(joiner.waitForExit(10000));

@@ -75,7 +75,7 @@ TEST_F(Bots, AUserTakingTheFreeSeatBeforeThePendingTickKeepsTheTurn) {
   clock.advance(kDefaultBotDelayMs);
   EXPECT_TRUE(sentTo(1, {"CMD_hisdice"}).empty());
   EXPECT_EQ(game().phase, TurnPhase::Roll);
-  request(2, "CMD_logininfo+2+1.0.10+Bob");
+  request(2, loginRequest("2", "Bob"));
   roll(2, 1, 2);
   EXPECT_EQ(sentTo(1, {"CMD_hisdice"}), std::vector<std::string>{"CMD_hisdice+2+2+1+2+0+0+0+"});
 }

@@ -1,5 +1,6 @@
 #include "host_fixture.h"
 
+#include "net/protocol.h"
 #include "net/wire_codec.h"
 
 namespace host::test {
@@ -21,9 +22,13 @@ HostTest::HostTest(HostOptions options) : host(outbox, clock, random, std::move(
   });
 }
 
+std::string loginRequest(std::string_view slot, std::string_view name) {
+  return wire::message("CMD_logininfo", {slot, protocol::kVersionText, name}, wire::Ending::Open);
+}
+
 int HostTest::join(const std::string& name) {
   const int slot = host.Sock1Accept();
-  request(slot, wire::message("CMD_logininfo", {slot, wire::kVersionText, name}, wire::Ending::Open));
+  request(slot, loginRequest(std::to_string(slot), name));
   return slot;
 }
 

@@ -32,6 +32,9 @@ class FakeOutbox : public Outbox {
 // The first seed from which the generator's draws pass the test.
 std::uint32_t seedWhere(const std::function<bool(RandomGenerator&)>& test);
 
+// A login request with this program's version; `slot` is the slot field as it is sent.
+std::string loginRequest(std::string_view slot, std::string_view name);
+
 class HostTest : public ::testing::Test {
  protected:
   explicit HostTest(HostOptions options = {});

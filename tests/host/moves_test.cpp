@@ -8,6 +8,7 @@
 namespace host::test {
 namespace {
 
+using protocol::Refusal;
 using Strings = std::vector<std::string>;
 
 GameState pouncingGame() {
@@ -22,7 +23,7 @@ TEST(Moves, Options9And10FreeTheirBonusBeforeTheMoveIsJudged) {
   game.pawns.place(2, 1, 30);
   game.values.captureBonus = {20, 20, 0};
   const MoveOutcome outcome = executeMove(game, 1, 9, 1);
-  EXPECT_EQ(outcome.error, 0);
+  EXPECT_FALSE(outcome.refusal);
   EXPECT_EQ(outcome.landing, 30);
   EXPECT_EQ(outcome.captured.seat, 2);
   // The capture's new bonus went where the spent one was.
@@ -40,7 +41,7 @@ TEST(Moves, ARefusedMoveSpendsNothing) {
   game.values.captureBonus = {0, 0, 20};
   game.seats[1].progress = 6;
   for (int option : {10, 3}) {
-    EXPECT_EQ(executeMove(game, 1, option, 1).error, 5) << "option " << option;
+    EXPECT_EQ(executeMove(game, 1, option, 1).refusal, Refusal::NotValid) << "option " << option;
     EXPECT_EQ(game.values.captureBonus, (std::array<int, 3>{0, 0, 20}));
     EXPECT_EQ(game.values.die1, 6);
     EXPECT_EQ(game.values.die2, 4);
@@ -53,14 +54,15 @@ TEST(Moves, RefusalCodesForMissingValuesAndBadFields) {
   GameState game;
   game.pawns.place(1, 1, 10);
   game.values.die2 = 4;
-  EXPECT_EQ(executeMove(game, 1, 3, 1).error, 3);   // die 1 already used
-  EXPECT_EQ(executeMove(game, 1, 1, 1).error, 3);
-  EXPECT_EQ(executeMove(game, 1, 5, 1).error, 4);   // no home bonus
-  EXPECT_EQ(executeMove(game, 1, 8, 1).error, 4);   // no doubles extras
-  EXPECT_EQ(executeMove(game, 1, 13, 1).error, 5);  // no such option
-  EXPECT_EQ(executeMove(game, 1, 2, 5).error, 5);   // no such pawn
-  EXPECT_EQ(executeMove(game, 1, 2, 2).error, 5);   // a 4 does not bring a pawn out
-  EXPECT_EQ(executeMove(game, 1, 2, 1).error, 0);
+  EXPECT_EQ(executeMove(game, 1, 3, 1).refusal, Refusal::DieUsed);  // die 1 already used
+  EXPECT_EQ(executeMove(game, 1, 1, 1).refusal, Refusal::DieUsed);
+  EXPECT_EQ(executeMove(game, 1, 5, 1).refusal, Refusal::NoBonus);  // no home bonus
+  EXPECT_EQ(executeMove(game, 1, 8, 1).refusal, Refusal::NoBonus);  // no doubles extras
+  EXPECT_EQ(executeMove(game, 1, 13, 1).refusal, Refusal::NotValid);  // no such option
+  EXPECT_EQ(executeMove(game, 1, 2, 5).refusal, Refusal::NotValid);   // no such pawn
+  // A 4 does not bring a pawn out.
+  EXPECT_EQ(executeMove(game, 1, 2, 2).refusal, Refusal::NotValid);
+  EXPECT_FALSE(executeMove(game, 1, 2, 1).refusal);
   EXPECT_EQ(game.values.die2, 0);
 }
 

@@ -80,7 +80,7 @@ TEST_F(Seats, RequestsAreBoundToTheirConnection) {
   clearSent();
   request(2, "CMD_chat+1+I am Ann|clBlack");       // forged slot
   request(3, "CMD_chat+3+hello|clBlack");          // not logged in
-  request(3, "CMD_logininfo+2+1.0.10+Mallory");    // logging in as somebody else
+  request(3, loginRequest("2", "Mallory"));        // logging in as somebody else
   request(2, "CMD_kickhim+2+1+");                  // only slot 1 removes
   request(2, "CMD_kickhim+1+3+");                  // nor by naming slot 1
   request(2, "CMD_startgame+Bob+0+0+0+0+0+0+0+");  // only slot 1 starts
@@ -102,7 +102,7 @@ TEST_F(Seats, ABadNumberDropsTheWholeRequestQuietly) {
   clearSent();
   request(1, "CMD_startgame+Ann+1+1+1+1+0+two+0+");
   request(1, "CMD_kickhim+1+x+");
-  request(2, "CMD_logininfo+2x+1.0.10+Eve");
+  request(2, loginRequest("2x", "Eve"));
   request(1, "CMD_justwatch+1+");
   request(1, "CMD_");
   request(1, "");
@@ -176,7 +176,7 @@ TEST_F(Seats, DecliningTheBotRemovesEverySeatTheTableLeavesOut) {
   ASSERT_EQ(host.Sock1Accept(), 2);
   host.tempsockDisconnect(2);
   ASSERT_EQ(host.Sock1Accept(), 2);
-  request(2, "CMD_logininfo+2+1.0.10+Bob");
+  request(2, loginRequest("2", "Bob"));
   join("Cid");
   join("Dee");
   host.tempsockDisconnect(2);  // seat 2 is a bot seat

@@ -1,6 +1,7 @@
 // The game host over real loopback connections: admission, login, relay and removal.
 #include "host/server/tserver.h"
 #include "net/line_socket.h"
+#include "net/protocol.h"
 
 #include <QTcpSocket>
 #include <QTest>
@@ -26,7 +27,8 @@ class User {
   }
 
   // Waits for the login request and answers it.
-  int logIn(const std::string& name, const std::string& version = "1.0.10") {
+  int logIn(const std::string& name,
+            const std::string& version = std::string(protocol::kVersionText)) {
     if (!waitFor(1)) return 0;
     const QByteArray request = received_.takeFirst();
     EXPECT_TRUE(request.startsWith("CMD_sendlogininfo+")) << request.toStdString();
@@ -75,7 +77,8 @@ class TServerTest : public ::testing::Test {
     users_.push_back(std::make_unique<User>(server_.port()));
     return *users_.back();
   }
-  User& logIn(const std::string& name, const std::string& version = "1.0.10") {
+  User& logIn(const std::string& name,
+              const std::string& version = std::string(protocol::kVersionText)) {
     User& user = connect();
     EXPECT_GT(user.logIn(name, version), 0);
     return user;

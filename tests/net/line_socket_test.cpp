@@ -1,4 +1,5 @@
 #include "net/line_socket.h"
+#include "net/protocol.h"
 #include "net/receive_queue.h"
 #include "net/socket_error.h"
 
@@ -70,14 +71,15 @@ TEST(LineSocket, CutsReadsIntoMessagesAcrossSplitsAndBatches) {
 TEST(LineSocket, SendsFramedMessagesAndQueuesThemWhileConnecting) {
   Listener listener;
   auto client = openClient(listener.socket.port());
-  client->send("CMD_logininfo+1+1.0.10+Ann");  // still connecting: waits in the buffer
+  const std::string login = "CMD_logininfo+1+" + std::string(protocol::kVersionText) + "+Ann";
+  client->send(login);  // still connecting: waits in the buffer
   client->send("CMD_chat+1+hi|clBlack");
   LineSocket* accepted = listener.waitForConnection();
   ASSERT_NE(accepted, nullptr);
   EXPECT_EQ(accepted->hostName(), "127.0.0.1");
   QSignalSpy read(accepted, &LineSocket::messageRead);
   ASSERT_TRUE(QTest::qWaitFor([&] { return read.size() == 2; }, 5000));
-  EXPECT_EQ(read.at(0).at(0).toByteArray(), "CMD_logininfo+1+1.0.10+Ann");
+  EXPECT_EQ(read.at(0).at(0).toByteArray().toStdString(), login);
   EXPECT_EQ(read.at(1).at(0).toByteArray(), "CMD_chat+1+hi|clBlack");
 }
 

@@ -1,5 +1,7 @@
 #include "net/wire_codec.h"
 
+#include "net/protocol.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,8 +11,8 @@ namespace {
 
 TEST(WireCodec, BuildsClosedAndOpenMessages) {
   EXPECT_EQ(wire::message("CMD_hisdice", {2, 2, 4, 4, 4, 4, "1"}), "CMD_hisdice+2+2+4+4+4+4+1+");
-  EXPECT_EQ(wire::message("CMD_logininfo", {3, "1.0.10", "Ann"}, wire::Ending::Open),
-            "CMD_logininfo+3+1.0.10+Ann");
+  EXPECT_EQ(wire::message("CMD_logininfo", {3, protocol::kVersionText, "Ann"}, wire::Ending::Open),
+            "CMD_logininfo+3+" + std::string(protocol::kVersionText) + "+Ann");
   EXPECT_EQ(wire::message("CMD_full", {}), "CMD_full+");
   EXPECT_EQ(wire::frame("CMD_full+"), std::string("CMD_full+\xFF"));
 }
@@ -25,9 +27,10 @@ TEST(WireCodec, SplitsCommandWordAtFirstPlus) {
 }
 
 TEST(WireCodec, ReaderCutsFieldsAndKeepsFreeTextWhole) {
-  wire::FieldReader reader("3+1.0.10+Ann+Bob");
+  const std::string rest = "3+" + std::string(protocol::kVersionText) + "+Ann+Bob";
+  wire::FieldReader reader(rest);
   EXPECT_EQ(reader.number(), 3);
-  EXPECT_EQ(reader.text(), "1.0.10");
+  EXPECT_EQ(reader.text(), protocol::kVersionText);
   EXPECT_EQ(reader.freeText(), "Ann+Bob");
   EXPECT_TRUE(reader.atEnd());
 

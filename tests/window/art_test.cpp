@@ -72,7 +72,7 @@ TEST(Art, PicturesAreCachedPerPixelRatio) {
 }
 
 TEST(Art, PawnsMarkersAndFramesWearTheirSeatColour) {
-  for (int seat = 1; seat <= kSeats; ++seat) {
+  for (int seat = 1; seat <= kSeatCount; ++seat) {
     const QColor base = art::seatColours(seat).base;
     const QColor pawnBody = art::pawn(seat, 1).toImage().pixelColor(7, 16);
     EXPECT_LE(hueDistance(pawnBody, base), 15) << "seat " << seat;
@@ -87,7 +87,7 @@ TEST(Art, PawnsMarkersAndFramesWearTheirSeatColour) {
 // The board is drawn from the tables: entry diamonds and home columns in the seat's colour,
 // the other safe squares neutral, and plain squares cream.
 TEST(Art, BoardShowsEntriesSafeSquaresAndHomeColumnsWhereTheTablesPutThem) {
-  for (int seat = 1; seat <= kSeats; ++seat) {
+  for (int seat = 1; seat <= kSeatCount; ++seat) {
     const QColor base = art::seatColours(seat).base;
     EXPECT_LE(hueDistance(boardPixel(squareRect(host::entrySquare(seat)).center()), base), 15)
         << "seat " << seat;

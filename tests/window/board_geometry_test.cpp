@@ -160,9 +160,9 @@ TEST(BoardGeometry, MarkersCoverTheirTarget) {
 }
 
 TEST(BoardGeometry, StartDiscsHoldTheirSpotsAndGoalsNameTheirSeat) {
-  for (int seat = 1; seat <= kSeats; ++seat) {
+  for (int seat = 1; seat <= kSeatCount; ++seat) {
     EXPECT_EQ(seatOfGoal(goalValue(seat)), seat);
-    for (int pawn = 1; pawn <= kPawnsPerSeat; ++pawn) {
+    for (int pawn = 1; pawn <= kPawnCount; ++pawn) {
       const QPoint centre = startSpot(seat, pawn) + QPoint{8, 11};
       const QPoint d = centre - startDiscCentre(seat);
       EXPECT_LT(d.x() * d.x() + d.y() * d.y(), kStartDiscRadius * kStartDiscRadius);

@@ -73,6 +73,15 @@ TEST_F(GameBoardFixture, ASeatOutOfTheGameIsToldSoInTheChat) {
   EXPECT_EQ(board.caption(1), "<Waiting>");
 }
 
+// The seat actions of the hosting user apply to seats that users hold.
+TEST_F(GameBoardFixture, ASeatIsHeldByAUserUnlessItWaitsOrItsBotPlays) {
+  for (const auto& [caption, held] :
+       {std::pair{"Bob", true}, std::pair{"Raza", false}, std::pair{"<Waiting>", false}}) {
+    board.setCaption(2, caption);
+    EXPECT_EQ(board.heldByUser(2), held) << caption;
+  }
+}
+
 TEST_F(GameBoardFixture, RemovedSeatLeavesTheBoard) {
   board.movehim("3+4+1+60+30+0+0+0+0+0+0+0+0+f+");
   board.removepegs("3+");
@@ -177,7 +186,7 @@ TEST_F(GameBoardFixture, LateJoinReportForTheSeatToMoveKeepsAUsedDieAtZero) {
   newBoard(3);
   board.locations("3" + kReport.substr(1));
   EXPECT_TRUE(state().mayMove);
-  EXPECT_EQ(state().turnPhase, 2);
+  EXPECT_EQ(state().turnPhase, play::TurnPhase::Move);
   EXPECT_EQ(state().dice, (std::array<int, 2>{0, 4}));
   EXPECT_EQ(view().status, "Your Turn.");
   EXPECT_EQ(sounds.started, QStringList{"turn"});

@@ -18,7 +18,7 @@ TEST_F(GameBoardFixture, NextPlayerOpensTheTurnInTheSeatsCorner) {
     board.view().error.visible = true;
     board.getnextplayer(std::to_string(seat) + "+1+");
     EXPECT_EQ(state().seatToMove, seat);
-    EXPECT_EQ(state().turnPhase, 1);
+    EXPECT_EQ(state().turnPhase, play::TurnPhase::Roll);
     EXPECT_FALSE(state().mayMove);
     EXPECT_EQ(state().dice, (std::array<int, 2>{6, 6}));  // kept until the own seat's next roll
     EXPECT_EQ(view().dice[0].face, 1);
@@ -56,7 +56,7 @@ TEST_F(GameBoardFixture, ARollShowsTheDiceAndLetsOnlyTheOwnSeatMove) {
 
   board.hisdice("1+2+5+5+5+5+1+");
   EXPECT_TRUE(state().mayMove);
-  EXPECT_EQ(state().turnPhase, 2);
+  EXPECT_EQ(state().turnPhase, play::TurnPhase::Move);
   EXPECT_EQ(state().dice, (std::array<int, 2>{5, 5}));
   EXPECT_TRUE(view().seat(1).passButton);
   // Two more die faces below the dice.

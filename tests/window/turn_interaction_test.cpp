@@ -27,7 +27,7 @@ struct TurnFixture : ::testing::Test {
     play::GameState& state = board.state();
     state.ownSlot = 1;
     state.seatToMove = 1;
-    state.turnPhase = 2;
+    state.turnPhase = play::TurnPhase::Move;
     state.mayMove = true;
     state.dice = {die1, die2};
     return state;
@@ -50,13 +50,13 @@ TEST_F(TurnFixture, DiceRollOnceAndOnlyForTheOwnSeatAskedToRoll) {
   turn.dice_2Click();
   turn.dice_2Click();
   EXPECT_EQ(sent, (std::vector<std::string>{"CMD_playerroll+2+"}));
-  EXPECT_EQ(board.state().turnPhase, 0);
+  EXPECT_EQ(board.state().turnPhase, play::TurnPhase::Between);
   // Not logged in: nothing goes out, but the phase still closes.
   loggedIn = false;
   board.getnextplayer("2+1+");
   turn.dice_2Click();
   EXPECT_EQ(sent.size(), 1u);
-  EXPECT_EQ(board.state().turnPhase, 0);
+  EXPECT_EQ(board.state().turnPhase, play::TurnPhase::Between);
 }
 
 TEST_F(TurnFixture, PawnShowsAMarkerPerUsableValueAndAMarkerSendsItsMove) {
@@ -137,7 +137,7 @@ TEST_F(TurnFixture, StartAreaPawnEntersWithOneClickOnAFive) {
 
   // The entry does not wait for the roll: a five held from before goes out, the host refuses.
   loggedIn = true;
-  state.turnPhase = 1;
+  state.turnPhase = play::TurnPhase::Roll;
   state.mayMove = false;
   turn.piece_12MouseUp(1, 3, Qt::LeftButton);
   EXPECT_EQ(sent, (std::vector<std::string>{"CMD_moveit+1+1+3+"}));
@@ -150,7 +150,7 @@ TEST_F(TurnFixture, PassOnlyAfterTheRollAndTheButtonGoesEitherWay) {
   ASSERT_TRUE(board.view().seat(3).passButton);
   turn.button_pass1Click(3);
   EXPECT_EQ(sent, (std::vector<std::string>{"CMD_playerpass+3+"}));
-  EXPECT_EQ(board.state().turnPhase, 0);
+  EXPECT_EQ(board.state().turnPhase, play::TurnPhase::Between);
   EXPECT_FALSE(board.view().seat(3).passButton);
 
   board.getnextplayer("3+1+");

@@ -1,14 +1,17 @@
 #pragma once
 // The dedicated host's command line.
 
+#include "host/bot_speed.h"
+#include "net/protocol.h"
+
 #include <QStringList>
 
 #include <cstdint>
 #include <optional>
 
 struct DedicatedOptions {
-  quint16 port = 7772;
-  int botSpeedMs = 1000;
+  quint16 port = protocol::kGamePort;
+  int botSpeedMs = host::kNormalBotDelayMs;
   std::optional<std::uint32_t> seed;
   // Scales the turn and bot timers (tests and demonstrations play whole games quickly).
   double timeScale = 1.0;

@@ -27,12 +27,14 @@ void SimReport::print(std::ostream& out, double seconds) const {
   const std::size_t games = turns_.size();
   out << std::fixed << std::setprecision(1);
   out << "games: " << games << "\n";
-  for (int seat = 1; seat <= 4; ++seat) {
+  for (int seat = 1; seat <= protocol::kSeatCount; ++seat) {
     out << "seat " << seat << " wins: " << share(wins_[seat], games) << "%\n";
   }
-  if (wins_[5] + wins_[6] > 0) {
-    out << "team 1+2 wins: " << share(wins_[5], games) << "%\n";
-    out << "team 3+4 wins: " << share(wins_[6], games) << "%\n";
+  const long teamA = wins_[protocol::kTeamAWins];
+  const long teamB = wins_[protocol::kTeamBWins];
+  if (teamA + teamB > 0) {
+    out << "team 1+2 wins: " << share(teamA, games) << "%\n";
+    out << "team 3+4 wins: " << share(teamB, games) << "%\n";
   }
   if (wins_[0] > 0) out << "unfinished: " << wins_[0] << "\n";
   if (games == 0) return;

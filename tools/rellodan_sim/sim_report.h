@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/simulation.h"
+#include "net/protocol.h"
 
 class SimReport {
  public:
@@ -14,7 +15,7 @@ class SimReport {
   long unfinished() const { return wins_[0]; }
 
  private:
-  std::array<long, 7> wins_{};  // by winner code; 0 = unfinished
+  std::array<long, protocol::kTeamBWins + 1> wins_{};  // by winner code; 0 = unfinished
   std::vector<int> turns_;
   long captures_ = 0;
   long penalties_ = 0;

@@ -36,9 +36,9 @@ art::BoardScene sampleScene() {
 // seat by seat, shows each square's place.
 art::BoardScene everySquareScene(int firstSquare) {
   art::BoardScene scene;
-  for (int seat = 1; seat <= geometry::kSeats; ++seat) {
-    for (int pawn = 1; pawn <= geometry::kPawnsPerSeat; ++pawn) {
-      const int square = firstSquare + (seat - 1) * geometry::kPawnsPerSeat + pawn - 1;
+  for (int seat = 1; seat <= geometry::kSeatCount; ++seat) {
+    for (int pawn = 1; pawn <= geometry::kPawnCount; ++pawn) {
+      const int square = firstSquare + (seat - 1) * geometry::kPawnCount + pawn - 1;
       scene.positions[seat - 1][pawn - 1] = square <= geometry::kLastColumnSquare ? square : 0;
     }
   }

@@ -5,6 +5,7 @@
 
 #include "app/app_windows.h"
 #include "app/tchat.h"
+#include "net/protocol_notices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,13 +21,10 @@ namespace {
 
 const QStringList kSeats{"Ann", "Bob", "Cid", "Dee"};
 
-std::string n(int value) { return std::to_string(value); }
-
-// A pawn move; `bonuses` are the eight bonus fields after the progress.
+// A pawn move.
 std::string move(int seat, int option, int pawn, int position, int progress,
-                 const std::string& bonuses = "0+0+0+0+0+0+0+0", bool more = false) {
-  return "CMD_movehim+" + n(seat) + "+" + n(option) + "+" + n(pawn) + "+" + n(position) + "+" +
-         n(progress) + "+" + bonuses + "+" + (more ? "t+" : "f+");
+                 const protocol::Bonuses& bonuses = {}, bool more = false) {
+  return protocol::write(protocol::MoveHim{seat, option, pawn, position, progress, bonuses, more});
 }
 
 // A game some way in: pawns of every seat out on the track.
@@ -74,7 +72,7 @@ const std::vector<Scene>& scenes() {
          auto notices = midGame("CMD_startgame+Ann+0+1+0+1+t+t+0+0+0+");
          notices.insert(notices.end(), {move(3, 1, 3, 26, 38), "CMD_nextplayer+1+1+",
                                         "CMD_hisdice+1+2+4+2+0+0+0+",
-                                        move(1, 1, 2, 26, 29, "20+0+0+0+0+0+0+0", true),
+                                        move(1, 1, 2, 26, 29, {.capture = {20, 0, 0}}, true),
                                         "CMD_sendback+1+3+3+0+"});
          return notices;
        },
@@ -82,7 +80,7 @@ const std::vector<Scene>& scenes() {
       {"5-team-game", 1,
        [] {
          auto notices = midGame("CMD_startgame+Bob+1+0+1+1+t+t+1+4+1+");
-         notices.insert(notices.end(), {move(2, 1, 3, 99, 71, "0+10+0+0+0+0+0+0"),
+         notices.insert(notices.end(), {move(2, 1, 3, 99, 71, {.capture = {0, 10, 0}}),
                                         "CMD_nextplayer+3+1+", "CMD_rollagain+3+"});
          return notices;
        },
@@ -90,7 +88,9 @@ const std::vector<Scene>& scenes() {
       {"6-winner", 1,
        [] {
          auto notices = midGame("CMD_startgame+Ann+0+0+1+1+t+t+0+0+0+");
-         for (int pawn = 1; pawn <= 4; ++pawn) notices.push_back(move(2, 1, pawn, 99, 71 * pawn));
+         for (int pawn = 1; pawn <= protocol::kPawnCount; ++pawn) {
+           notices.push_back(move(2, 1, pawn, 99, 71 * pawn));
+         }
          notices.insert(notices.end(), {move(1, 1, 3, 97, 96), "CMD_winner+2+"});
          return notices;
        },
@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
     windows.chat().setSettingsPath(settings.filePath(QLatin1String(scene.file) + ".ini"));
     windows.chat().show();
     QStringList seats = kSeats;
-    if (scene.slot <= 4) seats[scene.slot - 1] = QStringLiteral("Ann");
+    if (protocol::isSeat(scene.slot)) seats[scene.slot - 1] = QStringLiteral("Ann");
     if (!host.welcome(scene.slot, seats)) {
       std::fprintf(stderr, "%s: the window did not connect\n", scene.file);
       ok = false;

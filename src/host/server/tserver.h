@@ -6,6 +6,7 @@
 #include "host/host_ports.h"
 #include "host/random_generator.h"
 #include "net/line_socket.h"
+#include "net/protocol.h"
 #include "net/receive_queue.h"
 
 #include <QObject>
@@ -22,7 +23,7 @@ class TServer : public QObject, private host::Outbox, private host::Scheduler {
 
  public:
   struct Options {
-    quint16 port = 7772;
+    quint16 port = protocol::kGamePort;
     // No hosting window: slot 1 is just the first connection.
     bool dedicated = false;
     std::uint32_t seed = host::RandomGenerator::timeOfDaySeed();

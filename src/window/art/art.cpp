@@ -134,7 +134,7 @@ QPixmap progressBar(int seat, qreal dpr) {
 
 std::vector<NamedPicture> allPictures(qreal dpr) {
   std::vector<NamedPicture> all{{QStringLiteral("board"), board(dpr)}};
-  for (int seat = 1; seat <= geometry::kSeats; ++seat) {
+  for (int seat = 1; seat <= geometry::kSeatCount; ++seat) {
     all.push_back({numbered("pawn", seat), pawn(seat, dpr)});
     all.push_back({numbered("marker_wide", seat), marker(seat, MarkerShape::Wide, dpr)});
     all.push_back({numbered("marker_tall", seat), marker(seat, MarkerShape::Tall, dpr)});

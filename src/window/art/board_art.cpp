@@ -32,14 +32,14 @@ QRectF cornerRect(int seat) {
 // The seat whose home column holds the square, 0 on the track: only its owner walks it.
 int homeColumnSeat(int square) {
   if (host::isTrackSquare(square)) return 0;
-  for (int seat = 1; seat <= kSeats; ++seat) {
+  for (int seat = 1; seat <= kSeatCount; ++seat) {
     if (host::stepsFromEntry(seat, square) >= 0) return seat;
   }
   return 0;
 }
 
 int entrySeat(int square) {
-  for (int seat = 1; seat <= kSeats; ++seat) {
+  for (int seat = 1; seat <= kSeatCount; ++seat) {
     if (host::entrySquare(seat) == square) return seat;
   }
   return 0;
@@ -209,14 +209,14 @@ void paintCentre(QPainter& painter) {
 void paintBoard(QPainter& painter) {
   painter.save();
   paintGround(painter);
-  for (int seat = 1; seat <= kSeats; ++seat) paintCorner(painter, seat);
+  for (int seat = 1; seat <= kSeatCount; ++seat) paintCorner(painter, seat);
   paintArms(painter);
   for (int square = 1; square <= kLastColumnSquare; ++square) paintSquare(painter, square);
-  for (int square = 1; square <= kTrackSquares; ++square) {
+  for (int square = 1; square <= kLastTrackSquare; ++square) {
     if (host::isSafeSquare(square)) paintSafeDiamond(painter, square);
   }
   paintCentre(painter);
-  for (int seat = 1; seat <= kSeats; ++seat) paintStartDisc(painter, seat);
+  for (int seat = 1; seat <= kSeatCount; ++seat) paintStartDisc(painter, seat);
   painter.restore();
 }
 

@@ -11,7 +11,7 @@ using namespace geometry;
 SeatPlaces arrivalPlaces(int seat, const SeatPositions& positions) {
   SeatPositions arrived{};
   SeatPlaces places = placeExactly(seat, arrived);
-  for (int pawn = 1; pawn <= kPawnsPerSeat; ++pawn) {
+  for (int pawn = 1; pawn <= kPawnCount; ++pawn) {
     arrived[pawn - 1] = positions[pawn - 1];
     places = placeAfterMove(seat, arrived, places, pawn);
   }
@@ -23,7 +23,7 @@ void paintScene(QPainter& painter, const BoardScene& scene, qreal dpr) {
   if (scene.seatToMove != 0) {
     painter.drawPixmap(seatWidgets(scene.seatToMove).turnFrame, turnFrame(scene.seatToMove, dpr));
   }
-  for (int seat = 1; seat <= kSeats; ++seat) {
+  for (int seat = 1; seat <= kSeatCount; ++seat) {
     const QPixmap picture = pawn(seat, dpr);
     for (const QPoint& place : arrivalPlaces(seat, scene.positions[seat - 1])) {
       painter.drawPixmap(place, picture);

@@ -19,7 +19,7 @@ struct BoardScene {
     int seat;
     int target;
   };
-  std::array<geometry::SeatPositions, geometry::kSeats> positions{};
+  std::array<geometry::SeatPositions, geometry::kSeatCount> positions{};
   int seatToMove = 0;  // its turn frame is shown; 0 = none
   std::array<int, 2> dice{};
   std::array<QPoint, 2> dicePlaces{};

@@ -1,8 +1,6 @@
-#include "window/notice_fields.h"
+#include "net/protocol_fields.h"
 
-#include "window/board_geometry.h"
-
-namespace play {
+namespace protocol {
 
 int NoticeFields::numberIn(int low, int high) {
   const int value = fields_.number();
@@ -12,10 +10,10 @@ int NoticeFields::numberIn(int low, int high) {
 
 int NoticeFields::position(int seat) {
   const int value = fields_.number();
-  if (value < 0 || (value > geometry::kLastColumnSquare && value != geometry::goalValue(seat))) {
+  if (value < kStartArea || (value > kLastColumnSquare && value != goalSquare(seat))) {
     throw OutOfRange{};
   }
   return value;
 }
 
-}  // namespace play
+}  // namespace protocol
