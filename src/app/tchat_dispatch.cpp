@@ -1,7 +1,6 @@
 // The main window's receive-queue dispatcher and its handlers of admission messages.
 #include "app/tchat.h"
 
-#include "chat/chat_messages.h"
 #include "net/socket_error.h"
 #include "net/wire_codec.h"
 #include "net/wire_text.h"
@@ -73,7 +72,7 @@ void Tchat::sendloginfo(std::string_view rest) {
   board_->model().setOwnSlot(shared_.slot);
   // The name is the user's own text like a chat line: it must not end the message early.
   send(wire::message("CMD_logininfo",
-                     {shared_.slot, wire::kVersionText, wire::toWire(wireSafeText(shared_.loginName))},
+                     {shared_.slot, wire::kVersionText, wire::toWire(wire::safeText(shared_.loginName))},
                      wire::Ending::Open));
 }
 

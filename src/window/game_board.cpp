@@ -1,9 +1,9 @@
 #include "window/game_board.h"
 
-#include "tally/tally_hook.h"
 #include "window/board_geometry.h"
 #include "window/game_board_change.h"
 #include "window/sound_player.h"
+#include "window/tally_hook.h"
 
 #include <QRandomGenerator>
 

@@ -1,8 +1,8 @@
 // Notices about whole games: the start, the Team Game report, a seat dropped, the winner.
-#include "tally/tally_hook.h"
-#include "window/board_geometry.h"
 #include "net/wire_text.h"
+#include "window/board_geometry.h"
 #include "window/game_board_change.h"
+#include "window/tally_hook.h"
 
 namespace play {
 
