@@ -1,9 +1,9 @@
 // Drawing speed of the board art: the board picture from scratch, and a whole board in play
 // (board, sixteen pawns, two dice, markers and tokens) composed from the cached pictures.
+#include "widgets/canvas.h"
 #include "window/art/art.h"
 #include "window/art/board_art.h"
 #include "window/art/board_scene.h"
-#include "window/art/canvas.h"
 #include "window/board_geometry.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "app/ini_file.h"
 
-#include "chat/integer_text.h"
+#include "net/integer_text.h"
 #include "net/wire_text.h"
 
 #include <QFile>

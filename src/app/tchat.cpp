@@ -187,8 +187,8 @@ void Tchat::closeEvent(QCloseEvent* event) {
 
 void Tchat::FormClose() {
   const QRect workArea = screen() ? screen()->availableGeometry() : QRect();
-  if (const auto saved = geometryToSave(frameGeometry(), storedGeometry_, workArea)) {
-    storedGeometry_ = *saved;
+  if (const auto saved = geometryToSave(frameGeometry(), settings_.storedGeometry, workArea)) {
+    settings_.storedGeometry = *saved;
     saveSettingsAt(*saved);
   }
 }

@@ -8,7 +8,6 @@
 #include "net/receive_queue.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QStringList>
 
 #include <memory>
@@ -60,10 +59,10 @@ class Tchat : public QMainWindow {
     Tspylist* spyList = nullptr;
   };
   void setSideWindows(const SideWindows& windows);
-  PhraseButtons* phraseButtons() const { return phraseButtons_; }
+  PhraseButtons* phraseButtons() const { return chat_.phraseButtons; }
   // The settings file: "wexalobby.ini" in the program's folder unless set otherwise.
   QString settingsPath() const;
-  void setSettingsPath(const QString& path) { settingsPath_ = path; }
+  void setSettingsPath(const QString& path) { settings_.path = path; }
   // Writes one key of the program's settings section; throws IniWriteError.
   void writeSetting(const QString& key, const QString& value);
   // Writes the whole section from the window as it is now; a failed write is reported.
@@ -86,7 +85,7 @@ class Tchat : public QMainWindow {
   ChatEntry* mychat() const { return mychat_; }
 
   // Window geometry as last loaded from or saved to the settings file.
-  QRect storedGeometry() const { return storedGeometry_; }
+  QRect storedGeometry() const { return settings_.storedGeometry; }
 
   void ResetScreenLocation1Click();
   void Exit1Click();
@@ -159,7 +158,8 @@ class Tchat : public QMainWindow {
   // Writes the section with `geometry` as the window's place; a failed write is reported.
   void saveSettingsAt(const QRect& geometry);
 
-  // The receive queue's dispatcher and the handlers it calls.
+  // The receive queue's dispatcher and the window's own handlers; it hands the game notices to
+  // the board and the refusals to the turn interaction.
   void processsocktimer(const net::QueueEntry& entry);
   void sendloginfo(std::string_view rest);
   void chatrecieved(std::string_view rest);
@@ -168,23 +168,8 @@ class Tchat : public QMainWindow {
   void wrongversion(std::string_view rest);
   void playerdisconnected(std::string_view rest);
   void startthegame(std::string_view rest);
-  void getnextplayer(std::string_view rest);
-  void winner(std::string_view rest);
   void gamefull(std::string_view rest);
   void justwatching(std::string_view rest);
-  void aerror(std::string_view rest);
-  void hisdice(std::string_view rest);
-  void movehim(std::string_view rest);
-  void sendback(std::string_view rest);
-  void rollagain(std::string_view rest);
-  void nomoves(std::string_view rest);
-  void locations(std::string_view rest);
-  void passing(std::string_view rest);
-  void gotpenalty(std::string_view rest);
-  void gotpenalty1(std::string_view rest);
-  void removepegs(std::string_view rest);
-  void morestats(std::string_view rest);
-  void warning(std::string_view rest);
 
   // False when the message could not be sent; the user has been shown why.
   bool send(std::string_view message);
@@ -193,7 +178,6 @@ class Tchat : public QMainWindow {
   quint16 port_;
   SharedValues shared_;
   int botDelay_ = host::kDefaultBotDelayMs;  // until the settings are loaded
-  QRect storedGeometry_;
   bool shown_ = false;
   bool closing_ = false;
   bool connectionLost_ = false;
@@ -205,31 +189,60 @@ class Tchat : public QMainWindow {
   TServer* server_ = nullptr;
   Tdownload* download_ = nullptr;
   BoardWidget* board_ = nullptr;
-  std::unique_ptr<play::TurnInteraction> turn_;
   SoundPlayer* sounds_ = nullptr;
-  Tgamestart* gamestart_ = nullptr;
-
   ChatPane* mainchat_ = nullptr;
   ChatEntry* mychat_ = nullptr;
   QAction* StartGame1_ = nullptr;
   QActionGroup* botSpeed_ = nullptr;
-  QMenu* popup_kick_ = nullptr;
-  QMenu* popup_chat_ = nullptr;
-  QMenu* popup_entry_ = nullptr;
 
-  SideWindows side_;
-  PhraseButtons* phraseButtons_ = nullptr;
-  QColorDialog* ColorDialog_ = nullptr;
-  QColorDialog* ColorDialog2_ = nullptr;
-  QColor textColour_{Qt::black};
-  QColor actionColour_{Qt::black};
-  QActionGroup* textSize_ = nullptr;
-  QAction* ScrollChatOff1_ = nullptr;
-  QAction* ScrollChatOff2_ = nullptr;
-  QString settingsPath_;
-  bool settingsLoaded_ = false;
-  QAction* JustWatch1_ = nullptr;
-  // The seat the seat pop-up was opened on.
-  int popupSeat_ = 0;
-  BotTakeoverPanel* panel_bottakeover_ = nullptr;
+  // The sound items of the Options menu, which the sound player follows (tchat_board.cpp).
+  struct SoundItems {
+    QAction* PlaySounds1 = nullptr;
+    QAction* Classic1 = nullptr;
+    QAction* New1 = nullptr;
+  };
+  SoundItems soundItems_;
+
+  // The user's clicks in a turn and the game options dialog (tchat_turn.cpp).
+  struct TurnState {
+    std::unique_ptr<play::TurnInteraction> interaction;
+    Tgamestart* gamestart = nullptr;
+  };
+  TurnState turn_;
+
+  // The chat's colours, pop-ups, options and phrase buttons (tchat_chat.cpp).
+  struct ChatState {
+    PhraseButtons* phraseButtons = nullptr;
+    QColorDialog* ColorDialog = nullptr;
+    QColorDialog* ColorDialog2 = nullptr;
+    QColor textColour{Qt::black};
+    QColor actionColour{Qt::black};
+    QActionGroup* textSize = nullptr;
+    // Two items show the one scrolling flag: the options menu's and the pane's pop-up.
+    QAction* ScrollChatOff1 = nullptr;
+    QAction* ScrollChatOff2 = nullptr;
+    QMenu* popup_chat = nullptr;
+    QMenu* popup_entry = nullptr;
+  };
+  ChatState chat_;
+
+  // Seats, just-watch, the bot take-over panel and the side windows (tchat_people.cpp).
+  struct PeopleState {
+    SideWindows windows;
+    QAction* JustWatch1 = nullptr;
+    QMenu* popup_kick = nullptr;
+    // The seat the seat pop-up was opened on.
+    int popupSeat = 0;
+    BotTakeoverPanel* panel_bottakeover = nullptr;
+  };
+  PeopleState people_;
+
+  // The settings file (tchat_settings.cpp).
+  struct SettingsState {
+    QString path;
+    bool loaded = false;
+    // Window geometry as last loaded or saved.
+    QRect storedGeometry;
+  };
+  SettingsState settings_;
 };

@@ -7,6 +7,14 @@
 
 #include <QAction>
 
+namespace {
+
+SoundPlayer::TurnSound turnSound(bool newSound) {
+  return newSound ? SoundPlayer::TurnSound::New : SoundPlayer::TurnSound::Classic;
+}
+
+}  // namespace
+
 void Tchat::buildBoard() {
   board_ = new BoardWidget(centralWidget());
   // The chat pane, its entry and the phrase buttons lie over the panel's right part.
@@ -16,26 +24,21 @@ void Tchat::buildBoard() {
   connect(this, &Tchat::hosting, board_, [this] { board_->model().setHosting(true); });
 
   // The menu items hold the choices; the player follows them, whoever changes them.
-  auto* playSounds = findChild<QAction*>(QStringLiteral("PlaySounds1"));
-  connect(playSounds, &QAction::toggled, this, [this](bool on) { sounds_->setPlaySounds(on); });
-  auto* newSound = findChild<QAction*>(QStringLiteral("New1"));
-  connect(newSound, &QAction::toggled, this, [this](bool on) {
-    sounds_->setTurnSound(on ? SoundPlayer::TurnSound::New : SoundPlayer::TurnSound::Classic);
-  });
+  connect(soundItems_.PlaySounds1, &QAction::toggled, this,
+          [this](bool on) { sounds_->setPlaySounds(on); });
+  connect(soundItems_.New1, &QAction::toggled, this,
+          [this](bool on) { sounds_->setTurnSound(turnSound(on)); });
   // A click on any of them is saved at once.
-  for (const char* item : {"PlaySounds1", "Classic1", "New1"}) {
-    connect(findChild<QAction*>(QLatin1String(item)), &QAction::triggered, this,
-            &Tchat::saveinifile);
+  for (QAction* item : {soundItems_.PlaySounds1, soundItems_.Classic1, soundItems_.New1}) {
+    connect(item, &QAction::triggered, this, &Tchat::saveinifile);
   }
   setSoundPlayer(new SoundEffectPlayer(this));
 }
 
 void Tchat::setSoundPlayer(SoundPlayer* sounds) {
   sounds_ = sounds;
-  sounds_->setPlaySounds(findChild<QAction*>(QStringLiteral("PlaySounds1"))->isChecked());
-  sounds_->setTurnSound(findChild<QAction*>(QStringLiteral("New1"))->isChecked()
-                            ? SoundPlayer::TurnSound::New
-                            : SoundPlayer::TurnSound::Classic);
+  sounds_->setPlaySounds(soundItems_.PlaySounds1->isChecked());
+  sounds_->setTurnSound(turnSound(soundItems_.New1->isChecked()));
   board_->model().setSoundPlayer(sounds_);
 }
 

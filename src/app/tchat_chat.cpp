@@ -26,55 +26,55 @@ QColorDialog* colourDialog(QWidget* parent, const char* name) {
 }  // namespace
 
 void Tchat::buildChat() {
-  phraseButtons_ = new PhraseButtons(centralWidget());
-  phraseButtons_->move(kPhraseButtonsPlace);
-  connect(phraseButtons_, &PhraseButtons::phraseAction, this, &Tchat::sendPhrase);
+  chat_.phraseButtons = new PhraseButtons(centralWidget());
+  chat_.phraseButtons->move(kPhraseButtonsPlace);
+  connect(chat_.phraseButtons, &PhraseButtons::phraseAction, this, &Tchat::sendPhrase);
 
   connect(mychat_, &ChatEntry::sendRequested, this, &Tchat::sendit);
   connect(mainchat_, &ChatPane::entryFocusWanted, this, [this] { mychat_->setFocus(); });
   mainchat_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(mainchat_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    popup_chat_->popup(mainchat_->viewport()->mapToGlobal(at));
+    chat_.popup_chat->popup(mainchat_->viewport()->mapToGlobal(at));
   });
   mychat_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(mychat_, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { popup_entry_->popup(mychat_->mapToGlobal(at)); });
+          [this](const QPoint& at) { chat_.popup_entry->popup(mychat_->mapToGlobal(at)); });
 
-  ColorDialog_ = colourDialog(this, "ColorDialog");
-  connect(ColorDialog_, &QDialog::finished, this, [this](int result) {
+  chat_.ColorDialog = colourDialog(this, "ColorDialog");
+  connect(chat_.ColorDialog, &QDialog::finished, this, [this](int result) {
     // Cancel changes nothing and writes nothing.
     if (result != QDialog::Accepted) return;
-    textColour_ = ColorDialog_->selectedColor();
-    mychat_->setTextColour(textColour_);
+    chat_.textColour = chat_.ColorDialog->selectedColor();
+    mychat_->setTextColour(chat_.textColour);
     saveinifile();
   });
-  ColorDialog2_ = colourDialog(this, "ColorDialog2");
-  connect(ColorDialog2_, &QDialog::finished, this, [this](int result) {
-    if (result == QDialog::Accepted) actionColour_ = ColorDialog2_->selectedColor();
+  chat_.ColorDialog2 = colourDialog(this, "ColorDialog2");
+  connect(chat_.ColorDialog2, &QDialog::finished, this, [this](int result) {
+    if (result == QDialog::Accepted) chat_.actionColour = chat_.ColorDialog2->selectedColor();
     // The section is written after this dialog however it was left.
     saveinifile();
   });
 }
 
 void Tchat::sendit() {
-  const SendDecision decision =
-      sendDecision(mychat_->sanitisedText(), shared_.loggedIn, shared_.slot, textColour_, actionColour_);
+  const SendDecision decision = sendDecision(mychat_->sanitisedText(), shared_.loggedIn, shared_.slot,
+                                             chat_.textColour, chat_.actionColour);
   if (decision.message) send(*decision.message);
   if (decision.clearEntry) mychat_->clear();
 }
 
 void Tchat::sendPhrase(const QString& actionText) {
-  send(actionMessage(shared_.slot, actionText, actionColour_));
+  send(actionMessage(shared_.slot, actionText, chat_.actionColour));
 }
 
 void Tchat::TextColor1Click() {
-  ColorDialog_->setCurrentColor(textColour_);
-  ColorDialog_->open();
+  chat_.ColorDialog->setCurrentColor(chat_.textColour);
+  chat_.ColorDialog->open();
 }
 
 void Tchat::ActionColor1Click() {
-  ColorDialog2_->setCurrentColor(actionColour_);
-  ColorDialog2_->open();
+  chat_.ColorDialog2->setCurrentColor(chat_.actionColour);
+  chat_.ColorDialog2->open();
 }
 
 void Tchat::N14Click(QAction* item) {
@@ -83,11 +83,10 @@ void Tchat::N14Click(QAction* item) {
 }
 
 void Tchat::ScrollChatOff1Click() {
-  // Two items show the one flag: the options menu's and the pane's pop-up.
   const bool off = !mainchat_->scrollOff();
   mainchat_->setScrollOff(off);
-  ScrollChatOff1_->setChecked(off);
-  ScrollChatOff2_->setChecked(off);
+  chat_.ScrollChatOff1->setChecked(off);
+  chat_.ScrollChatOff2->setChecked(off);
 }
 
 void Tchat::ClearMainChat1Click() { mainchat_->clearChat(); }

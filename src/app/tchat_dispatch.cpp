@@ -1,29 +1,36 @@
 // The main window's receive-queue dispatcher and its handlers of admission messages.
 #include "app/tchat.h"
 
-#include "chat/chat_messages.h"
 #include "net/protocol.h"
 #include "net/socket_error.h"
 #include "net/wire_codec.h"
 #include "net/wire_text.h"
 #include "window/board_widget.h"
+#include "window/turn_interaction.h"
 
 #include <QMessageBox>
 
 #include <array>
+#include <variant>
 
 namespace {
 
-using Handler = void (Tchat::*)(std::string_view);
-
-struct Route {
-  std::string_view command;
-  Handler handler;
+template <typename... Calls>
+struct Overloaded : Calls... {
+  using Calls::operator()...;
 };
 
 }  // namespace
 
 void Tchat::processsocktimer(const net::QueueEntry& entry) {
+  // Who handles a message: the window itself, its board or its turn interaction.
+  using Own = void (Tchat::*)(std::string_view);
+  using Notice = void (play::GameBoard::*)(std::string_view);
+  using Refusal = void (play::TurnInteraction::*)(std::string_view);
+  struct Route {
+    std::string_view command;
+    std::variant<Own, Notice, Refusal> handler;
+  };
   static const std::array<Route, 26> kRoutes = {{
       {"CMD_sendlogininfo", &Tchat::sendloginfo},
       {"CMD_chat", &Tchat::chatrecieved},
@@ -34,29 +41,32 @@ void Tchat::processsocktimer(const net::QueueEntry& entry) {
       {"CMD_existingplayers", &Tchat::newplayerinfo},
       {"CMD_playerdisconnected", &Tchat::playerdisconnected},
       {"CMD_startgame", &Tchat::startthegame},
-      {"CMD_nextplayer", &Tchat::getnextplayer},
-      {"CMD_winner", &Tchat::winner},
+      {"CMD_nextplayer", &play::GameBoard::getnextplayer},
+      {"CMD_winner", &play::GameBoard::winner},
       {"CMD_full", &Tchat::gamefull},
       {"CMD_justwatching", &Tchat::justwatching},
-      {"CMD_aerror", &Tchat::aerror},
-      {"CMD_hisdice", &Tchat::hisdice},
-      {"CMD_movehim", &Tchat::movehim},
-      {"CMD_sendback", &Tchat::sendback},
-      {"CMD_rollagain", &Tchat::rollagain},
-      {"CMD_nomoves", &Tchat::nomoves},
-      {"CMD_locations", &Tchat::locations},
-      {"CMD_passing", &Tchat::passing},
-      {"CMD_gotpenalty", &Tchat::gotpenalty},
-      {"CMD_gotpenalty1", &Tchat::gotpenalty1},
-      {"CMD_removepegs", &Tchat::removepegs},
-      {"CMD_morestats", &Tchat::morestats},
-      {"CMD_warning", &Tchat::warning},
+      {"CMD_aerror", &play::TurnInteraction::aerror},
+      {"CMD_hisdice", &play::GameBoard::hisdice},
+      {"CMD_movehim", &play::GameBoard::movehim},
+      {"CMD_sendback", &play::GameBoard::sendback},
+      {"CMD_rollagain", &play::GameBoard::rollagain},
+      {"CMD_nomoves", &play::GameBoard::nomoves},
+      {"CMD_locations", &play::GameBoard::locations},
+      {"CMD_passing", &play::GameBoard::passing},
+      {"CMD_gotpenalty", &play::GameBoard::gotpenalty},
+      {"CMD_gotpenalty1", &play::GameBoard::gotpenalty1},
+      {"CMD_removepegs", &play::GameBoard::removepegs},
+      {"CMD_morestats", &play::GameBoard::morestats},
+      {"CMD_warning", &play::GameBoard::warning},
   }};
   const wire::Split split = wire::splitCommand(entry.message);
   for (const Route& route : kRoutes) {
     if (route.command != split.command) continue;
     try {
-      (this->*route.handler)(split.rest);
+      std::visit(Overloaded{[&](Own own) { (this->*own)(split.rest); },
+                            [&](Notice notice) { (board_->model().*notice)(split.rest); },
+                            [&](Refusal refusal) { ((*turn_.interaction).*refusal)(split.rest); }},
+                 route.handler);
     } catch (const wire::ConversionError& error) {
       showError(QString::fromLatin1(error.what()));
     } catch (const net::SocketError& error) {
@@ -75,7 +85,7 @@ void Tchat::sendloginfo(std::string_view rest) {
   // The name is the user's own text like a chat line: it must not end the message early.
   send(wire::message(
       "CMD_logininfo",
-      {shared_.slot, protocol::kVersionText, wire::toWire(wireSafeText(shared_.loginName))},
+      {shared_.slot, protocol::kVersionText, wire::toWire(wire::safeText(shared_.loginName))},
       wire::Ending::Open));
 }
 

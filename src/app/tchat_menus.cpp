@@ -64,12 +64,12 @@ void Tchat::buildMenus() {
   connect(addItem(file, QStringLiteral("Exit"), "Exit1"), &QAction::triggered, this, &Tchat::Exit1Click);
 
   QMenu* options = addMenu(bar, QStringLiteral("Options"), "Options1");
-  addCheckItem(options, QStringLiteral("Play Sounds"), "PlaySounds1", true);
+  soundItems_.PlaySounds1 = addCheckItem(options, QStringLiteral("Play Sounds"), "PlaySounds1", true);
   QMenu* turnSound = addSubmenu(options, QStringLiteral("Turn Sound"), "TurnSound1");
-  QAction* classic = addItem(turnSound, QStringLiteral("Classic"), "Classic1");
-  QAction* newSound = addItem(turnSound, QStringLiteral("New"), "New1");
-  radioGroup(turnSound, {classic, newSound});
-  classic->setChecked(true);
+  soundItems_.Classic1 = addItem(turnSound, QStringLiteral("Classic"), "Classic1");
+  soundItems_.New1 = addItem(turnSound, QStringLiteral("New"), "New1");
+  radioGroup(turnSound, {soundItems_.Classic1, soundItems_.New1});
+  soundItems_.Classic1->setChecked(true);
   QMenu* botSpeed = addSubmenu(options, QStringLiteral("Bot Speed"), "BotSpeed1");
   QAction* slow = addValueItem(botSpeed, QStringLiteral("Slow"), "Slow1", host::kSlowBotDelayMs);
   QAction* normal =
@@ -84,21 +84,21 @@ void Tchat::buildMenus() {
   connect(addItem(options, QStringLiteral("Action Color"), "ActionColor1"), &QAction::triggered, this,
           &Tchat::ActionColor1Click);
   QMenu* textSize = addSubmenu(options, QStringLiteral("Text Size"), "TextSize1");
-  textSize_ = radioGroup(textSize, {addValueItem(textSize, QStringLiteral("8"), "N81", 8),
-                                    addValueItem(textSize, QStringLiteral("10"), "N101", 10),
-                                    addValueItem(textSize, QStringLiteral("12"), "N121", 12),
-                                    addValueItem(textSize, QStringLiteral("14"), "N141", 14)});
-  connect(textSize_, &QActionGroup::triggered, this, &Tchat::N14Click);
-  ScrollChatOff1_ = addCheckItem(options, QStringLiteral("Scroll Chat Off"), "ScrollChatOff1", false);
-  ScrollChatOff1_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-  connect(ScrollChatOff1_, &QAction::triggered, this, &Tchat::ScrollChatOff1Click);
+  chat_.textSize = radioGroup(textSize, {addValueItem(textSize, QStringLiteral("8"), "N81", 8),
+                                         addValueItem(textSize, QStringLiteral("10"), "N101", 10),
+                                         addValueItem(textSize, QStringLiteral("12"), "N121", 12),
+                                         addValueItem(textSize, QStringLiteral("14"), "N141", 14)});
+  connect(chat_.textSize, &QActionGroup::triggered, this, &Tchat::N14Click);
+  chat_.ScrollChatOff1 = addCheckItem(options, QStringLiteral("Scroll Chat Off"), "ScrollChatOff1", false);
+  chat_.ScrollChatOff1->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+  connect(chat_.ScrollChatOff1, &QAction::triggered, this, &Tchat::ScrollChatOff1Click);
   connect(addItem(options, QStringLiteral("Clear Main Chat"), "ClearMainChat1"), &QAction::triggered, this,
           &Tchat::ClearMainChat1Click);
   connect(addItem(options, QStringLiteral("Reset Screen Location"), "ResetScreenLocation1"),
           &QAction::triggered, this, &Tchat::ResetScreenLocation1Click);
   options->addSeparator();
-  JustWatch1_ = addCheckItem(options, QStringLiteral("Just Watch"), "JustWatch1", false);
-  connect(JustWatch1_, &QAction::triggered, this, &Tchat::JustWatch1Click);
+  people_.JustWatch1 = addCheckItem(options, QStringLiteral("Just Watch"), "JustWatch1", false);
+  connect(people_.JustWatch1, &QAction::triggered, this, &Tchat::JustWatch1Click);
 
   QMenu* view = addMenu(bar, QStringLiteral("View"), "View1");
   connect(addItem(view, QStringLiteral("View Tally"), "ViewTally1"), &QAction::triggered, this,
@@ -115,30 +115,30 @@ void Tchat::buildMenus() {
   help->addSeparator();
   connect(addItem(help, QStringLiteral("About"), "About1"), &QAction::triggered, this, &Tchat::About1Click);
 
-  popup_kick_ = new QMenu(this);
-  popup_kick_->setObjectName(QStringLiteral("popup_kick"));
-  connect(addItem(popup_kick_, QStringLiteral("Remove From Game"), "RemoveFromGame1"), &QAction::triggered,
-          this, &Tchat::RemoveFromGame1Click);
-  connect(addItem(popup_kick_, QStringLiteral("Set to Just Watch"), "SettoJustWatch1"), &QAction::triggered,
-          this, &Tchat::SettoJustWatch1Click);
-  connect(addItem(popup_kick_, QStringLiteral("Unset Just Watch"), "UnsetJustWatch1"), &QAction::triggered,
-          this, &Tchat::UnsetJustWatch1Click);
+  QMenu* kick = people_.popup_kick = new QMenu(this);
+  kick->setObjectName(QStringLiteral("popup_kick"));
+  connect(addItem(kick, QStringLiteral("Remove From Game"), "RemoveFromGame1"), &QAction::triggered, this,
+          &Tchat::RemoveFromGame1Click);
+  connect(addItem(kick, QStringLiteral("Set to Just Watch"), "SettoJustWatch1"), &QAction::triggered, this,
+          &Tchat::SettoJustWatch1Click);
+  connect(addItem(kick, QStringLiteral("Unset Just Watch"), "UnsetJustWatch1"), &QAction::triggered, this,
+          &Tchat::UnsetJustWatch1Click);
 
-  popup_chat_ = new QMenu(this);
-  popup_chat_->setObjectName(QStringLiteral("popup_chat"));
-  QAction* copy = addItem(popup_chat_, QStringLiteral("Copy"), "Copy1");
+  QMenu* chat = chat_.popup_chat = new QMenu(this);
+  chat->setObjectName(QStringLiteral("popup_chat"));
+  QAction* copy = addItem(chat, QStringLiteral("Copy"), "Copy1");
   copy->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
   connect(copy, &QAction::triggered, this, &Tchat::Copy1Click);
-  connect(addItem(popup_chat_, QStringLiteral("Clear Main Chat"), "ClearMainChat2"), &QAction::triggered,
-          this, &Tchat::ClearMainChat1Click);
-  popup_chat_->addSeparator();
-  ScrollChatOff2_ = addCheckItem(popup_chat_, QStringLiteral("Scroll Chat Off"), "ScrollChatOff2", false);
-  ScrollChatOff2_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-  connect(ScrollChatOff2_, &QAction::triggered, this, &Tchat::ScrollChatOff1Click);
+  connect(addItem(chat, QStringLiteral("Clear Main Chat"), "ClearMainChat2"), &QAction::triggered, this,
+          &Tchat::ClearMainChat1Click);
+  chat->addSeparator();
+  chat_.ScrollChatOff2 = addCheckItem(chat, QStringLiteral("Scroll Chat Off"), "ScrollChatOff2", false);
+  chat_.ScrollChatOff2->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+  connect(chat_.ScrollChatOff2, &QAction::triggered, this, &Tchat::ScrollChatOff1Click);
 
-  popup_entry_ = new QMenu(this);
-  popup_entry_->setObjectName(QStringLiteral("popup_entry"));
-  QAction* paste = addItem(popup_entry_, QStringLiteral("Paste"), "Paste1");
+  QMenu* entry = chat_.popup_entry = new QMenu(this);
+  entry->setObjectName(QStringLiteral("popup_entry"));
+  QAction* paste = addItem(entry, QStringLiteral("Paste"), "Paste1");
   paste->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
   connect(paste, &QAction::triggered, this, &Tchat::Paste1Click);
 }

@@ -25,16 +25,17 @@ using protocol::WatchMode;
 void Tchat::buildPeople() {
   connect(board_, &BoardWidget::nameLabelMenuRequested, this,
           &Tchat::label_playername1ContextPopup);
-  panel_bottakeover_ = new BotTakeoverPanel(board_->theboardPanel());
-  connect(panel_bottakeover_, &BotTakeoverPanel::yesClicked, this, &Tchat::button_yesClick);
-  connect(panel_bottakeover_, &BotTakeoverPanel::noClicked, this, &Tchat::button_noClick);
+  people_.panel_bottakeover = new BotTakeoverPanel(board_->theboardPanel());
+  connect(people_.panel_bottakeover, &BotTakeoverPanel::yesClicked, this, &Tchat::button_yesClick);
+  connect(people_.panel_bottakeover, &BotTakeoverPanel::noClicked, this, &Tchat::button_noClick);
 }
 
 void Tchat::setSideWindows(const SideWindows& windows) {
-  side_ = windows;
-  connect(side_.spyList, &Tspylist::removeRequested, this, &Tchat::kicking);
-  connect(this, &Tchat::hosting, side_.spyList, [this] { side_.spyList->setRemovalEnabled(true); });
-  connect(side_.phrases, &Tphrases::errorRaised, this, &Tchat::showError);
+  people_.windows = windows;
+  Tspylist* spyList = windows.spyList;
+  connect(spyList, &Tspylist::removeRequested, this, &Tchat::kicking);
+  connect(this, &Tchat::hosting, spyList, [spyList] { spyList->setRemovalEnabled(true); });
+  connect(windows.phrases, &Tphrases::errorRaised, this, &Tchat::showError);
 }
 
 void Tchat::chatrecieved(std::string_view rest) {
@@ -49,14 +50,14 @@ void Tchat::newplayerinfo(std::string_view rest) {
   const bool own = slot == shared_.slot;
   if (own) {
     addlinetochat(QStringLiteral("You are Connected."), shared_.systemColour);
-    if (!settingsLoaded_) loadinifile();
+    if (!settings_.loaded) loadinifile();
   } else {
     addlinetochat(name + QStringLiteral(" is Connected."), shared_.systemColour);
   }
   if (isSeat(slot)) {
     board_->model().setCaption(slot, name);
   } else {
-    side_.spyList->addSpy(slot, name);
+    people_.windows.spyList->addSpy(slot, name);
     addlinetochat(own ? QStringLiteral("You are spying.") : name + QStringLiteral(" is spying."),
                   shared_.systemColour);
   }
@@ -68,14 +69,14 @@ void Tchat::playerdisconnected(std::string_view rest) {
   const int slot = fields.number();
   const QString name = wire::fromWire(fields.freeText());
   if (!isSeat(slot)) {
-    if (side_.spyList->removeSpy(slot, name)) {
+    if (people_.windows.spyList->removeSpy(slot, name)) {
       addlinetochat(name + QStringLiteral(" has left."), shared_.systemColour);
     }
     return;
   }
   play::GameBoard& board = board_->model();
   const QString caption = board.caption(slot);
-  panel_bottakeover_->setPlayer(slot, caption);
+  people_.panel_bottakeover->setPlayer(slot, caption);
   if (caption != board.botName(slot)) {
     addlinetochat(caption + QStringLiteral(" disconnected."), shared_.systemColour);
   }
@@ -83,9 +84,15 @@ void Tchat::playerdisconnected(std::string_view rest) {
   board.setEyes(slot, false);
   if (people::offersBotTakeover(shared_.slot, slot, board.state().teamGame,
                                 board.view().seat(slot).notPlaying)) {
-    panel_bottakeover_->show();
-    panel_bottakeover_->raise();
+    people_.panel_bottakeover->show();
+    people_.panel_bottakeover->raise();
   }
+}
+
+// A new game clears the user's Just Watch mark; the board shows the start.
+void Tchat::startthegame(std::string_view rest) {
+  people_.JustWatch1->setChecked(false);
+  board_->model().startthegame(rest);
 }
 
 void Tchat::justwatching(std::string_view rest) {
@@ -93,7 +100,7 @@ void Tchat::justwatching(std::string_view rest) {
   const int seat = fields.number();
   if (!isSeat(seat)) return;
   const bool watching = protocol::isBotPlays(fields.text());
-  if (seat == shared_.slot) JustWatch1_->setChecked(watching);
+  if (seat == shared_.slot) people_.JustWatch1->setChecked(watching);
   const QString& caption = board_->model().caption(seat);
   addlinetochat(caption + (watching ? QStringLiteral(" is just watching")
                                     : QStringLiteral(" is now playing again")),
@@ -104,7 +111,7 @@ void Tchat::justwatching(std::string_view rest) {
 void Tchat::JustWatch1Click(bool checked) {
   // The check mark follows the host's answer, not the click.
   const bool watching = !checked;
-  JustWatch1_->setChecked(watching);
+  people_.JustWatch1->setChecked(watching);
   if (!shared_.loggedIn || !isSeat(shared_.slot)) return;
   const WatchMode mode = watching ? WatchMode::UserPlays : WatchMode::BotPlays;
   send(wire::message("CMD_justwatch", {shared_.slot, protocol::code(mode)}, wire::Ending::Open));
@@ -112,15 +119,15 @@ void Tchat::JustWatch1Click(bool checked) {
 
 void Tchat::label_playername1ContextPopup(int seat, const QPoint& globalPos) {
   if (!isSeat(seat) || seat == 1) return;
-  popupSeat_ = seat;
+  people_.popupSeat = seat;
   const play::GameBoard& board = board_->model();
   // Only the host acts on a seat, and only on one that a user holds.
   const bool enabled = shared_.isHost && board.heldByUser(seat);
-  for (QAction* item : popup_kick_->actions()) item->setEnabled(enabled);
-  popup_kick_->popup(globalPos);
+  for (QAction* item : people_.popup_kick->actions()) item->setEnabled(enabled);
+  people_.popup_kick->popup(globalPos);
 }
 
-void Tchat::RemoveFromGame1Click() { kicking(popupSeat_); }
+void Tchat::RemoveFromGame1Click() { kicking(people_.popupSeat); }
 
 void Tchat::kicking(int slot) {
   if (!shared_.isHost || !shared_.loggedIn) return;
@@ -128,31 +135,31 @@ void Tchat::kicking(int slot) {
 }
 
 void Tchat::SettoJustWatch1Click() {
-  if (!shared_.loggedIn || !isSeat(popupSeat_)) return;
-  send(wire::message("CMD_justwatch", {popupSeat_, protocol::code(WatchMode::BotPlays)},
+  if (!shared_.loggedIn || !isSeat(people_.popupSeat)) return;
+  send(wire::message("CMD_justwatch", {people_.popupSeat, protocol::code(WatchMode::BotPlays)},
                      wire::Ending::Open));
 }
 
 void Tchat::UnsetJustWatch1Click() {
-  if (!shared_.loggedIn || !isSeat(popupSeat_)) return;
-  send(wire::message("CMD_justwatch", {popupSeat_, protocol::code(WatchMode::UserPlays)},
+  if (!shared_.loggedIn || !isSeat(people_.popupSeat)) return;
+  send(wire::message("CMD_justwatch", {people_.popupSeat, protocol::code(WatchMode::UserPlays)},
                      wire::Ending::Open));
 }
 
-void Tchat::button_yesClick() { panel_bottakeover_->hide(); }
+void Tchat::button_yesClick() { people_.panel_bottakeover->hide(); }
 
 void Tchat::button_noClick() {
-  panel_bottakeover_->hide();
+  people_.panel_bottakeover->hide();
   if (shared_.slot != 1 || !shared_.loggedIn) return;
-  send(wire::message("CMD_bottakeover", {shared_.slot, panel_bottakeover_->seat()}));
+  send(wire::message("CMD_bottakeover", {shared_.slot, people_.panel_bottakeover->seat()}));
 }
 
-void Tchat::ViewTally1Click() { side_.tally->show(); }
+void Tchat::ViewTally1Click() { people_.windows.tally->show(); }
 
-void Tchat::SpyList1Click() { side_.spyList->show(); }
+void Tchat::SpyList1Click() { people_.windows.spyList->show(); }
 
-void Tchat::PrhaseList1Click() { side_.phrases->openEditor(); }
+void Tchat::PrhaseList1Click() { people_.windows.phrases->openEditor(); }
 
-void Tchat::Help2Click() { side_.help->show(); }
+void Tchat::Help2Click() { people_.windows.help->show(); }
 
-void Tchat::About1Click() { side_.about->show(); }
+void Tchat::About1Click() { people_.windows.about->show(); }

@@ -25,7 +25,7 @@ void checkItemWithValue(QActionGroup* group, int value) {
 }  // namespace
 
 QString Tchat::settingsPath() const {
-  if (!settingsPath_.isEmpty()) return settingsPath_;
+  if (!settings_.path.isEmpty()) return settings_.path;
   return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("wexalobby.ini"));
 }
 
@@ -35,45 +35,46 @@ void Tchat::writeSetting(const QString& key, const QString& value) {
 
 void Tchat::loadinifile() {
   const Settings settings = readSettings(IniFile(settingsPath()), shared_.settingsSection);
-  settingsLoaded_ = true;
+  settings_.loaded = true;
 
-  storedGeometry_ = settings.geometry;
+  settings_.storedGeometry = settings.geometry;
   setGeometryOfFrame(this, settings.geometry);
   mainchat_->setTextSize(settings.textSize);
-  checkItemWithValue(textSize_, settings.textSize);
-  textColour_ = settings.textColour;
-  mychat_->setTextColour(textColour_);
-  actionColour_ = settings.actionColour;
+  checkItemWithValue(chat_.textSize, settings.textSize);
+  chat_.textColour = settings.textColour;
+  mychat_->setTextColour(chat_.textColour);
+  chat_.actionColour = settings.actionColour;
   for (const Settings::Box& box : settings.boxes) {
-    gamestart_->changebox(QLatin1String(box.boxName), box.value);
+    turn_.gamestart->changebox(QLatin1String(box.boxName), box.value);
   }
-  gamestart_->changebox1(QStringLiteral("updown_limited"), settings.blockLimit);
+  turn_.gamestart->changebox1(QStringLiteral("updown_limited"), settings.blockLimit);
   for (int n = 1; n <= PhraseButtons::kCount; ++n) {
     const QString& phrase = settings.phrases[static_cast<std::size_t>(n - 1)];
-    if (!phrase.isEmpty()) phraseButtons_->setPhrase(n, phrase);
+    if (!phrase.isEmpty()) chat_.phraseButtons->setPhrase(n, phrase);
   }
-  findChild<QAction*>(QStringLiteral("PlaySounds1"))->setChecked(settings.playSounds);
+  soundItems_.PlaySounds1->setChecked(settings.playSounds);
   checkItemWithValue(botSpeed_, settings.botSpeed);
   botDelay_ = settings.botSpeed;
-  findChild<QAction*>(settings.turnSound == 1 ? QStringLiteral("New1") : QStringLiteral("Classic1"))
-      ->setChecked(true);
+  (settings.turnSound == 1 ? soundItems_.New1 : soundItems_.Classic1)->setChecked(true);
 }
 
 void Tchat::saveinifile() { saveSettingsAt(frameGeometry()); }
 
 void Tchat::saveSettingsAt(const QRect& geometry) {
   // Settings never loaded in this run would overwrite the user's own with built-in values.
-  if (!settingsLoaded_) return;
+  if (!settings_.loaded) return;
   Settings settings;
   settings.geometry = geometry;
   settings.textSize = mainchat_->textSize();
-  settings.textColour = textColour_;
-  settings.actionColour = actionColour_;
-  for (Settings::Box& box : settings.boxes) box.value = gamestart_->boxValue(QLatin1String(box.boxName));
-  settings.blockLimit = gamestart_->limit();
+  settings.textColour = chat_.textColour;
+  settings.actionColour = chat_.actionColour;
+  for (Settings::Box& box : settings.boxes) {
+    box.value = turn_.gamestart->boxValue(QLatin1String(box.boxName));
+  }
+  settings.blockLimit = turn_.gamestart->limit();
   settings.botSpeed = botDelay_;
-  settings.turnSound = findChild<QAction*>(QStringLiteral("New1"))->isChecked() ? 1 : 0;
-  settings.playSounds = findChild<QAction*>(QStringLiteral("PlaySounds1"))->isChecked();
+  settings.turnSound = soundItems_.New1->isChecked() ? 1 : 0;
+  settings.playSounds = soundItems_.PlaySounds1->isChecked();
   IniFile file(settingsPath());
   try {
     writeSettings(file, shared_.settingsSection, settings);

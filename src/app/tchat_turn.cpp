@@ -7,9 +7,9 @@
 #include "window/turn_interaction.h"
 
 void Tchat::setGameStartDialog(Tgamestart* gamestart) {
-  gamestart_ = gamestart;
-  gamestart_->setStarter({.ownName = [this] { return shared_.userName; },
-                          .send = [this](std::string_view message) { return send(message); }});
+  turn_.gamestart = gamestart;
+  turn_.gamestart->setStarter({.ownName = [this] { return shared_.userName; },
+                               .send = [this](std::string_view message) { return send(message); }});
 }
 
 void Tchat::button_startClick() {
@@ -17,17 +17,17 @@ void Tchat::button_startClick() {
     showError(QStringLiteral("You are not connected"));
     return;
   }
-  if (!gamestart_) return;
-  gamestart_->show();
-  gamestart_->raise();
+  if (!turn_.gamestart) return;
+  turn_.gamestart->show();
+  turn_.gamestart->raise();
 }
 
 void Tchat::buildTurn() {
-  turn_ = std::make_unique<play::TurnInteraction>(
+  turn_.interaction = std::make_unique<play::TurnInteraction>(
       board_->model(), play::TurnInteraction::Connection{
                            .loggedIn = [this] { return shared_.loggedIn; },
                            .send = [this](std::string_view message) { send(message); }});
-  play::TurnInteraction* turn = turn_.get();
+  play::TurnInteraction* turn = turn_.interaction.get();
   connect(board_, &BoardWidget::diceClicked, this, [turn] { turn->dice_2Click(); });
   connect(board_, &BoardWidget::pawnReleased, this,
           [turn](int seat, int pawn, Qt::MouseButton button) {

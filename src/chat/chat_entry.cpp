@@ -1,6 +1,6 @@
 #include "chat/chat_entry.h"
 
-#include "chat/chat_messages.h"
+#include "net/wire_text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -26,7 +26,7 @@ ChatEntry::ChatEntry(QWidget* parent) : QLineEdit(kPrompt, parent) {
   setTextColour(Qt::black);
 }
 
-QString ChatEntry::sanitisedText() const { return wireSafeText(text()); }
+QString ChatEntry::sanitisedText() const { return wire::safeText(text()); }
 
 void ChatEntry::setTextColour(const QColor& colour) {
   QPalette colours = palette();

@@ -6,24 +6,13 @@
 
 namespace {
 
-// U+00FF is the character that Windows-1252 writes as the byte 0xFF.
-constexpr char16_t kTerminatorCharacter = u'\u00FF';
-
 std::string userTextMessage(std::string_view command, int slot, const QString& text,
                             const QColor& colour) {
-  const QString field = wireSafeText(text) + u'|' + colourtext::toText(colour);
+  const QString field = wire::safeText(text) + u'|' + colourtext::toText(colour);
   return wire::message(command, {slot, wire::toWire(field)}, wire::Ending::Open);
 }
 
 }  // namespace
-
-QString wireSafeText(const QString& text) {
-  QString safe = text;
-  for (QChar& c : safe) {
-    if (c == kTerminatorCharacter || c == u'\r' || c == u'\n') c = u' ';
-  }
-  return safe;
-}
 
 std::string actionMessage(int slot, const QString& text, const QColor& colour) {
   return userTextMessage("CMD_action", slot, text, colour);

@@ -7,9 +7,6 @@
 #include <optional>
 #include <string>
 
-// The byte 0xFF ends a message and a line break would split one: user text carries blanks there.
-QString wireSafeText(const QString& text);
-
 // "CMD_action+<slot>+<text>|<colour>" in wire bytes, without the terminator.
 std::string actionMessage(int slot, const QString& text, const QColor& colour);
 

@@ -1,6 +1,6 @@
 #include "chat/colour_text.h"
 
-#include "chat/integer_text.h"
+#include "net/integer_text.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,6 +1,6 @@
 #include "chat/tspylist.h"
 
-#include "chat/integer_text.h"
+#include "net/integer_text.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,6 +1,6 @@
 #include "dialogs/option_box.h"
 
-#include "window/art/art.h"
+#include "widgets/control_art.h"
 
 OptionBox::OptionBox(const QString& name, QWidget* parent) : ImageButton(parent) {
   setObjectName(name);

@@ -2,7 +2,7 @@
 // 0 off (unticked) and 1 on (ticked).
 #pragma once
 
-#include "window/image_button.h"
+#include "widgets/image_button.h"
 
 class OptionBox : public ImageButton {
   Q_OBJECT

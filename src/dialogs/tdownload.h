@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/plain_dialog.h"
+#include "widgets/plain_dialog.h"
 
 // Offers the lobby in the solo game: a tool window above the others, in the middle of the desktop.
 class Tdownload : public PlainDialog {

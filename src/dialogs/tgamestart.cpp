@@ -1,11 +1,10 @@
 #include "dialogs/tgamestart.h"
 
-#include "chat/chat_messages.h"
 #include "dialogs/option_box.h"
 #include "net/wire_codec.h"
 #include "net/wire_text.h"
-#include "window/art/art.h"
-#include "window/image_button.h"
+#include "widgets/control_art.h"
+#include "widgets/image_button.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -67,7 +66,7 @@ class LimitSpinBox : public QSpinBox {
 // The starter's name is one field among the options: a "+" in it would move every option one
 // field on, so it goes as a blank, like the terminator byte and line breaks of any user text.
 std::string nameField(const QString& name) {
-  return wire::toWire(wireSafeText(name).replace(u'+', u' '));
+  return wire::toWire(wire::safeText(name).replace(u'+', u' '));
 }
 
 QLabel* label(QWidget* parent, const QString& text, const QRect& place, Qt::Alignment alignment,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/plain_dialog.h"
+#include "widgets/plain_dialog.h"
 
 class Thelp : public PlainDialog {
   Q_OBJECT

@@ -5,6 +5,9 @@
 namespace wire {
 namespace {
 
+// U+00FF is the character that Windows-1252 writes as the byte 0xFF.
+constexpr char16_t kTerminatorCharacter = u'\u00FF';
+
 // Windows-1252 bytes 0x80 to 0x9F; the five unassigned bytes map to the C1 control of the same
 // value, as the platform's own conversion does.
 constexpr std::array<char16_t, 32> kHighControls = {
@@ -43,6 +46,14 @@ QString fromWire(std::string_view bytes) {
     text += QChar(value >= 0x80 && value < 0xA0 ? kHighControls[value - 0x80] : char16_t(value));
   }
   return text;
+}
+
+QString safeText(const QString& text) {
+  QString safe = text;
+  for (QChar& c : safe) {
+    if (c == kTerminatorCharacter || c == u'\r' || c == u'\n') c = u' ';
+  }
+  return safe;
 }
 
 }  // namespace wire

@@ -12,4 +12,7 @@ namespace wire {
 std::string toWire(const QString& text);
 QString fromWire(std::string_view bytes);
 
+// The byte 0xFF ends a message and a line break would split one: user text carries blanks there.
+QString safeText(const QString& text);
+
 }  // namespace wire

@@ -88,7 +88,6 @@ inline constexpr QSize kTurnFrameSize{171, 169};
 inline constexpr QSize kEyesSize{37, 17};
 inline constexpr QSize kNotPlayingSize{49, 31};
 inline constexpr QSize kWinnerSize{133, 77};
-inline constexpr QSize kPassButtonSize{51, 34};
 inline constexpr int kProgressHeight = 17;
 inline constexpr int kProgressFullWidth = 150;
 
@@ -122,10 +121,9 @@ inline constexpr int kRolledDie2Left = 235;
 inline constexpr int kRolledDiceTop = 202;
 inline constexpr int kRolledDiceTopSpread = 32;
 
-inline constexpr QRect kStartButton{199, 224, 108, 52};
+inline constexpr QPoint kStartButtonPlace{199, 224};  // buttons take their picture's size
 inline constexpr QSize kWarningSize{100, 12};
 inline constexpr QRect kErrorPanel{68, 195, 353, 97};  // also the bot take-over panel
-inline constexpr QSize kPanelButtonSize{51, 34};        // OK, YES and NO
 
 // Text right of the board, in panel_board.
 inline constexpr QRect kStatusLabel{511, 232, 240, 19};

@@ -1,10 +1,10 @@
 #include "window/board_widget.h"
 
-#include "window/art/art.h"
-#include "window/art/canvas.h"
-#include "window/art/palette.h"
+#include "widgets/canvas.h"
+#include "widgets/control_art.h"
+#include "widgets/image_button.h"
+#include "widgets/palette.h"
 #include "window/board_geometry.h"
-#include "window/image_button.h"
 #include "window/picture_widget.h"
 
 #include <QEvent>
@@ -122,7 +122,7 @@ void BoardWidget::buildBoard() {
   };
   const auto pass = [&](int s) {
     seat(s).pass = button(numbered("button_pass", s), board);
-    seat(s).pass->setGeometry(QRect(seatWidgets(s).passButton, kPassButtonSize));
+    seat(s).pass->move(seatWidgets(s).passButton);
     seat(s).pass->setPicture([](qreal dpr) { return art::button(art::Button::Pass, dpr); });
     connect(seat(s).pass, &ImageButton::clicked, this, [this, s] { emit passClicked(s); });
   };
@@ -147,7 +147,7 @@ void BoardWidget::buildBoard() {
   for (int n : {1, 2, 5, 6, 7, 8}) bonus(n);
 
   start_ = button(QStringLiteral("button_start"), board);
-  start_->setGeometry(kStartButton);
+  start_->move(kStartButtonPlace);
   start_->setPicture([](qreal dpr) { return art::button(art::Button::StartGame, dpr); });
   connect(start_, &ImageButton::clicked, this, &BoardWidget::startClicked);
   for (int s = 1; s <= kSeatCount; ++s) {

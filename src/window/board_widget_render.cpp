@@ -1,9 +1,9 @@
 // Drawing the view: every widget of the board area takes its place, picture, text and
 // visibility from it.
+#include "widgets/image_button.h"
 #include "window/art/art.h"
 #include "window/board_geometry.h"
 #include "window/board_widget.h"
-#include "window/image_button.h"
 #include "window/picture_widget.h"
 
 #include <QLabel>

@@ -1,10 +1,11 @@
 #include "window/bot_takeover_panel.h"
 
+#include "widgets/canvas.h"
+#include "widgets/control_art.h"
+#include "widgets/image_button.h"
+#include "widgets/palette.h"
 #include "window/art/art.h"
-#include "window/art/canvas.h"
-#include "window/art/palette.h"
 #include "window/board_geometry.h"
-#include "window/image_button.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -47,7 +48,7 @@ ImageButton* answer(const QString& name, art::Button picture, const QPoint& plac
   auto* button = new ImageButton(parent);
   button->setObjectName(name);
   button->setPicture([picture](qreal dpr) { return art::button(picture, dpr); });
-  button->setGeometry(QRect(place, geometry::kPanelButtonSize));
+  button->move(place);
   return button;
 }
 

@@ -1,7 +1,6 @@
 #include "window/game_board.h"
 
 #include "net/protocol_notices.h"
-#include "tally/tally_hook.h"
 #include "window/board_geometry.h"
 #include "window/game_board_change.h"
 #include "window/sound_player.h"

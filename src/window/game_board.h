@@ -40,7 +40,6 @@ class GameBoard {
   void setOwnSlot(int slot) { state_.ownSlot = slot; }
   // The hosting copy shows the start button between games.
   void setHosting(bool hosting);
-  bool hosting() const { return hosting_; }
 
   GameState& state() { return state_; }
   const GameState& state() const { return state_; }

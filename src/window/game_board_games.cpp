@@ -1,9 +1,9 @@
 // Notices about whole games: the start, the Team Game report, a seat dropped, the winner.
 #include "net/protocol_notices.h"
 #include "net/wire_text.h"
-#include "tally/tally_hook.h"
 #include "window/board_geometry.h"
 #include "window/game_board_change.h"
+#include "window/tally_hook.h"
 
 namespace play {
 

@@ -6,8 +6,8 @@
 #include "app/tchat.h"
 #include "dialogs/tgamestart.h"
 #include "host/server/tserver.h"
-#include "tally/tally_hook.h"
 #include "window/board_widget.h"
+#include "window/tally_hook.h"
 #include "window/target_markers.h"
 
 #include <QAbstractButton>

@@ -22,4 +22,19 @@ TEST(WireText, EveryByteDecodesAndEncodesBack) {
   EXPECT_EQ(wire::toWire(wire::fromWire(all)), all);
 }
 
+// Only the character that becomes the terminator byte and the two line breaks are replaced.
+TEST(WireText, SafeTextBlanksTheTerminatorAndLineBreaks) {
+  const std::pair<QString, QString> cases[] = {
+      {"plain + text|$00FF", "plain + text|$00FF"},
+      {QStringLiteral("a\u00FFb"), "a b"},
+      {"one\r\ntwo\nthree\r", "one  two three "},
+      {QStringLiteral("\u00FE\u0178\t"), QStringLiteral("\u00FE\u0178\t")},
+  };
+  for (const auto& [text, safe] : cases) {
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_EQ(wire::safeText(text), safe);
+    EXPECT_EQ(wire::toWire(wire::safeText(text)).find_first_of("\xFF\r\n"), std::string::npos);
+  }
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 #include "host/board.h"
+#include "widgets/palette.h"
 #include "window/art/art.h"
 #include "window/art/board_scene.h"
-#include "window/art/palette.h"
 #include "window/board_geometry.h"
 
 #include <QImage>

@@ -2,9 +2,9 @@
 // test says otherwise; the other seats are held by Bob, Cid and Dee.
 #pragma once
 
-#include "tally/tally_hook.h"
 #include "window/game_board.h"
 #include "window/recording_sound_player.h"
+#include "window/tally_hook.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
-// Every picture of the board and its widgets, drawn on first use at the given device pixel
-// ratio and cached. Each pixmap carries that ratio, so it shows at its logical size, crisp.
+// The board's pictures: the board, pawns, dice, markers, tokens and plates, drawn on first use at
+// the given device pixel ratio and cached. Each pixmap carries that ratio, so it shows at its
+// logical size, crisp.
 #pragma once
 
 #include <QPixmap>
@@ -10,11 +11,8 @@
 
 namespace art {
 
-inline constexpr QSize kTickBoxSize{36, 34};
-
 enum class MarkerShape { Wide, Tall };  // 51 x 22 on vertical squares, 22 x 51 on horizontal
 enum class Token { Capture, Home };     // "+20" and "+10"
-enum class Button { Pass, StartGame, Ok, Yes, No };
 
 QPixmap board(qreal dpr);                              // theboard, 504 x 504
 QPixmap pawn(int seat, qreal dpr);                     // 16 x 23
@@ -23,19 +21,17 @@ QPixmap marker(int seat, MarkerShape shape, qreal dpr);  // imagelist_gray, imag
 QPixmap token(Token kind, qreal dpr);                  // 32 x 28
 QPixmap notPlaying(qreal dpr);                         // image_xS, 49 x 31
 QPixmap winner(qreal dpr);                             // image_winnerS, 133 x 77
-QPixmap button(Button kind, qreal dpr);  // PASS, YES, NO, OK 51 x 34; START GAME 108 x 52
 QPixmap eyes(qreal dpr);                 // image_eyesS, 37 x 17
 QPixmap turnFrame(int seat, qreal dpr);  // image_turnS, 171 x 169
 QPixmap warning(int frame, qreal dpr);   // animated_warning: frame 0 bright, 1 dark
 QPixmap errorPanel(qreal dpr);           // panel_error's ground, 353 x 97
-QPixmap tickBox(bool ticked, qreal dpr);    // imagelist_box, 36 x 34
 QPixmap progressBar(int seat, qreal dpr);  // image_progressS, 150 x 17
 
 struct NamedPicture {
   QString name;
   QPixmap pixmap;
 };
-// Every picture above, each variant once, with a file-friendly name.
+// Every picture above and those of the controls, each variant once, with a file-friendly name.
 std::vector<NamedPicture> allPictures(qreal dpr);
 
 }  // namespace art

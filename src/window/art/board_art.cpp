@@ -1,8 +1,8 @@
 #include "window/art/board_art.h"
 
-#include "window/art/canvas.h"
-#include "window/art/palette.h"
 #include "host/board.h"
+#include "widgets/canvas.h"
+#include "widgets/palette.h"
 #include "window/board_geometry.h"
 
 #include <QLineF>

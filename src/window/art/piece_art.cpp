@@ -1,7 +1,7 @@
 #include "window/art/piece_art.h"
 
-#include "window/art/canvas.h"
-#include "window/art/palette.h"
+#include "widgets/canvas.h"
+#include "widgets/palette.h"
 #include "window/board_geometry.h"
 
 #include <QLinearGradient>

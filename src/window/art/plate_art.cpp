@@ -1,7 +1,7 @@
 #include "window/art/plate_art.h"
 
-#include "window/art/canvas.h"
-#include "window/art/palette.h"
+#include "widgets/canvas.h"
+#include "widgets/palette.h"
 #include "window/board_geometry.h"
 
 #include <QLinearGradient>
@@ -124,34 +124,6 @@ void paintErrorPanel(QPainter& painter) {
   painter.setPen(QPen(mix(colours::kMaroon, colours::kPanel, 0.6), 1));
   painter.setBrush(Qt::NoBrush);
   painter.drawRoundedRect(box.adjusted(5.5, 5.5, -8, -9), 8, 8);
-  painter.restore();
-}
-
-void paintTickBox(QPainter& painter, bool ticked) {
-  const QRectF box(3, 2, 30, 30);
-  painter.save();
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(0, 0, 0, 60));
-  painter.drawRoundedRect(box.translated(1, 1.5), 6, 6);
-  QLinearGradient fill(box.topLeft(), box.bottomLeft());
-  fill.setColorAt(0, QColor(0xe9, 0xe4, 0xda));
-  fill.setColorAt(0.3, Qt::white);
-  painter.setPen(QPen(colours::kMaroon, 1.6));
-  painter.setBrush(fill);
-  painter.drawRoundedRect(box, 6, 6);
-  if (ticked) {
-    QPainterPath tick;
-    tick.moveTo(box.left() + 6, box.top() + 15);
-    tick.lineTo(box.left() + 12.5, box.top() + 22.5);
-    tick.lineTo(box.left() + 25, box.top() + 6.5);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(0x0e, 0x5c, 0x1d), 5.5, Qt::SolidLine, Qt::RoundCap,
-                        Qt::RoundJoin));
-    painter.drawPath(tick);
-    painter.setPen(QPen(QColor(0x3c, 0xb8, 0x4c), 3, Qt::SolidLine, Qt::RoundCap,
-                        Qt::RoundJoin));
-    painter.drawPath(tick);
-  }
   painter.restore();
 }
 

@@ -1,4 +1,4 @@
-// Plates, frames, buttons and boxes laid over the board and the dialogs.
+// Plates and frames laid over the board.
 #pragma once
 
 class QPainter;
@@ -11,7 +11,6 @@ void paintEyes(QPainter& painter);               // 37 x 17
 void paintTurnFrame(QPainter& painter, int seat);  // 171 x 169
 void paintWarning(QPainter& painter, bool bright);  // 100 x 12
 void paintErrorPanel(QPainter& painter);         // 353 x 97
-void paintTickBox(QPainter& painter, bool ticked);  // 36 x 34
 void paintProgressBar(QPainter& painter, int seat);  // 150 x 17, stretched sideways
 
 }  // namespace art

@@ -1,6 +1,4 @@
-#include "window/art/canvas.h"
-
-#include "window/art/palette.h"
+#include "widgets/canvas.h"
 
 #include <QLinearGradient>
 

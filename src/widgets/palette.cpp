@@ -1,4 +1,4 @@
-#include "window/art/palette.h"
+#include "widgets/palette.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "chat/integer_text.h"
+#include "net/integer_text.h"
 
 namespace {
 
