@@ -66,6 +66,8 @@ struct GameState {
   TurnPhase phase = TurnPhase::Between;
   bool seat3InPlay = true;
   bool seat4InPlay = true;
+  // Seats whose bot the hosting user declined: out of this game whatever the table says.
+  std::array<bool, kSeatCount + 1> declined{};
   bool doublesFlag = false;
   int doublesCount = 0;
 };

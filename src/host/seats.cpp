@@ -162,15 +162,15 @@ void GameHost::bottakeover(int sender, std::string_view rest) {
   if (slots_[seat].connected) return;
 
   const int other = seat == 3 ? 4 : 3;
-  const bool otherWasInPlay = inTurnTable(game_, other);
-  game_.seats[seat].inGame = false;
+  const bool otherWasInPlay = seatPlays(game_, other);
+  game_.declined[seat] = true;
   setturns(game_, slots_[3].connected, slots_[4].connected);
   removepegs(seat);
   // A seat the new table leaves out must not keep pawns on the track, where they would block
   // everybody for the rest of the game.
-  if (otherWasInPlay && !inTurnTable(game_, other)) removepegs(other);
+  if (otherWasInPlay && !seatPlays(game_, other)) removepegs(other);
   // Taken out on its own turn, the seat plays no further, or its bot would bring pawns back.
-  if (game_.running && !inTurnTable(game_, game_.seatToMove)) endTurnOfRemovedSeat();
+  if (game_.running && !seatPlays(game_, game_.seatToMove)) endTurnOfRemovedSeat();
 }
 
 void GameHost::removepegs(int seat) {

@@ -5,7 +5,9 @@
 
 namespace host {
 
-void setturns(GameState& game, bool seat3Connected, bool seat4Connected) {
+namespace {
+
+void buildTable(GameState& game, bool seat3Connected, bool seat4Connected) {
   game.seats[3].inGame = game.seats[4].inGame = true;
   game.seat3InPlay = game.seat4InPlay = true;
   game.turnTable = {1, 3, 2, 4};
@@ -21,8 +23,19 @@ void setturns(GameState& game, bool seat3Connected, bool seat4Connected) {
   }
 }
 
-bool inTurnTable(const GameState& game, int seat) {
-  return std::find(game.turnTable.begin(), game.turnTable.end(), seat) != game.turnTable.end();
+}  // namespace
+
+void setturns(GameState& game, bool seat3Connected, bool seat4Connected) {
+  buildTable(game, seat3Connected, seat4Connected);
+  // The windows have shown a declined seat as not playing and its pawns are gone: its turns
+  // would move pawns nobody sees.
+  if (game.declined[3]) game.seats[3].inGame = game.seat3InPlay = false;
+  if (game.declined[4]) game.seats[4].inGame = game.seat4InPlay = false;
+}
+
+bool seatPlays(const GameState& game, int seat) {
+  return game.seats[seat].inGame &&
+         std::find(game.turnTable.begin(), game.turnTable.end(), seat) != game.turnTable.end();
 }
 
 int advanceTurn(GameState& game) {
@@ -45,7 +58,7 @@ void turnAfterRemovedSeat(GameState& game, int removedSeat) {
   // Seats 1 and 2 are always in the table, so a follower is always found.
   for (int step = 1; step < kSeatCount; ++step) {
     const int follower = kPlayingOrder[(at - kPlayingOrder.begin() + step) % kSeatCount];
-    if (!inTurnTable(game, follower)) continue;
+    if (!seatPlays(game, follower)) continue;
     game.turnIndex = (place(follower) + kSeatCount - 2) % kSeatCount + 1;
     return;
   }

@@ -6,11 +6,12 @@
 namespace host {
 
 // Builds the turn table and the in-play flags of seats 3 and 4 from the house rules and which of
-// those two seats have a connection. Seats 1 and 2 always play; the table runs 1, 3, 2, 4.
+// those two seats have a connection. Seats 1 and 2 always play; the table runs 1, 3, 2, 4. A
+// declined seat stays out of the game.
 void setturns(GameState& game, bool seat3Connected, bool seat4Connected);
 
-// Whether the seat has a place in the turn table.
-bool inTurnTable(const GameState& game, int seat);
+// Whether the seat takes turns: it has a place in the turn table and is still in the game.
+bool seatPlays(const GameState& game, int seat);
 
 // Moves the turn index on to the next seat that still plays and returns it.
 int advanceTurn(GameState& game);

@@ -36,6 +36,7 @@ void GameHost::startgame(std::string_view starter, const HouseRules& requested) 
   // A limit of 1 would take a block away before its owner could ever move it again.
   if (g.rules.blockLimit == 1) g.rules.blockLimit = 2;
   if (!g.rules.blocking || g.rules.blockLimit < 0) g.rules.blockLimit = 0;
+  g.declined = {};
   setturns(g, slots_[3].connected, slots_[4].connected);
   sendToAll(protocol::write(protocol::StartGame{std::string(starter), ruleFlags(g.rules),
                                                 g.seat3InPlay, g.seat4InPlay, g.rules.teamGame,

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "host/turn_order.h"
+#include "net/protocol_notices.h"
+#include "net/wire_codec.h"
 #include "host_fixture.h"
 
 namespace host::test {
@@ -257,6 +262,77 @@ TEST_F(Seats, DecliningSeat4KeepsSeat3WhileItsUserStays) {
   request(1, "CMD_bottakeover+1+4+");
   EXPECT_TRUE(sentTo(1).empty());
 }
+
+// The hosting user declines the bot of departed seats: whatever Full Game and the other seat's
+// connection say, a declined seat takes no further turn and no pawn of it moves in this game.
+struct DeclinedCase {
+  const char* name;
+  const char* flags;
+  int seats;                  // users logged in, from seat 1
+  std::vector<int> declined;  // departed, then declined, in order
+};
+
+class DeclinedSeat : public Seats, public testing::WithParamInterface<DeclinedCase> {
+ protected:
+  // Bots play every seat (the host may ask it for anybody), so the turns go round on their own.
+  void allWatch() {
+    for (int seat = 1; seat <= kSeatCount; ++seat) {
+      request(1, "CMD_justwatch+" + std::to_string(seat) + "+1");
+    }
+  }
+  // Seats named by "CMD_nextplayer" in the next turns, and whether any declined seat moved.
+  Strings nextTurns(int turns) {
+    clearSent();
+    EXPECT_TRUE(runUntil([&] { return sentTo(1, {"CMD_nextplayer"}).size() >= std::size_t(turns); }));
+    return sentTo(1, {"CMD_nextplayer", "CMD_movehim"});
+  }
+};
+
+TEST_P(DeclinedSeat, TakesNoFurtherTurnUntilTheNextGame) {
+  const DeclinedCase& c = GetParam();
+  const char* names[] = {"Ann", "Bob", "Cid", "Dee"};
+  for (int seat = 1; seat <= c.seats; ++seat) join(names[seat - 1]);
+  startGame(c.flags, 1);
+  allWatch();
+  for (int seat : c.declined) {
+    host.tempsockDisconnect(seat);
+    clearSent();
+    request(1, "CMD_bottakeover+1+" + std::to_string(seat) + "+");
+    EXPECT_EQ(sentTo(1, {"CMD_removepegs"}).front(), "CMD_removepegs+" + std::to_string(seat) + "+");
+  }
+  // A newcomer taking a declined seat's slot watches: the seat shows as not playing to it.
+  const int newcomer = join("Eve");
+  ASSERT_EQ(newcomer, *std::min_element(c.declined.begin(), c.declined.end()));
+  const protocol::Locations locations =
+      protocol::readLocations(wire::splitCommand(sentTo(newcomer, {"CMD_locations"}).at(0)).rest);
+  for (int seat : c.declined) EXPECT_FALSE(seat == 3 ? locations.seat3InPlay : locations.seat4InPlay);
+
+  for (const std::string& message : nextTurns(10)) {
+    for (int seat : c.declined) {
+      EXPECT_FALSE(message.starts_with("CMD_nextplayer+" + std::to_string(seat) + "+")) << message;
+      EXPECT_FALSE(message.starts_with("CMD_movehim+" + std::to_string(seat) + "+")) << message;
+    }
+  }
+
+  // The next game brings the seats back.
+  startGame(c.flags, 1);
+  allWatch();
+  for (int seat : c.declined) {
+    EXPECT_TRUE(seatPlays(game(), seat)) << seat;
+    const std::string turn = "CMD_nextplayer+" + std::to_string(seat) + "+1+";
+    EXPECT_TRUE(runUntil([&] {
+      const Strings turns = sentTo(1, {"CMD_nextplayer"});
+      return std::find(turns.begin(), turns.end(), turn) != turns.end();
+    })) << seat;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeclinedSeat,
+    testing::Values(DeclinedCase{"FullGame", "0+0+0+1+0+0+1+", 3, {3}},
+                    DeclinedCase{"Seat4StillConnected", "0+0+0+1+0+0+0+", 4, {3}},
+                    DeclinedCase{"BothInAFullGame", "0+0+0+1+0+0+1+", 4, {4, 3}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace host::test
