@@ -164,7 +164,7 @@ TEST(Tchat, RefusedConnectLeavesTheWindowOpenWithItsLoadingLine) {
   EXPECT_EQ(chatLines(windows.chat()), QStringList{"Loading Multi-player Game.. Please Wait."});
 }
 
-TEST(Tchat, PortInUseAndUnknownHostAreReported) {
+TEST(Tchat, APortInUseIsReportedAndHostingStops) {
   QTcpServer occupant;
   ASSERT_TRUE(occupant.listen(QHostAddress::AnyIPv4, 0));
   AppWindows hosting({"Ann", "x", "true"}, occupant.serverPort());
@@ -174,12 +174,32 @@ TEST(Tchat, PortInUseAndUnknownHostAreReported) {
   EXPECT_EQ(box->text(), "Listen - Error Binding Socket");
   EXPECT_FALSE(hosting.chat().findChild<QAction*>("StartGame1")->isEnabled());
   EXPECT_FALSE(hosting.chat().sock().connected());
+}
 
-  AppWindows joining({"Bob", "no-such-host.invalid", "x"}, 0);
-  joining.chat().show();
-  box = visibleBox(joining.chat(), "errorBox");
-  ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->text(), "Host Lookup - Could Not Find Host Entry");
+TEST(Tchat, AJoinerLooksTheHostUpBeforeItConnectsAndOpensTheLobbyConnection) {
+  FakeHost host;
+  struct Case {
+    const char* address;
+    bool found;
+  };
+  for (const Case& c : {Case{"localhost", true}, Case{"no-such-host.invalid", false}}) {
+    SCOPED_TRACE(c.address);
+    AppWindows joining({"Bob", QString::fromLatin1(c.address), "x"}, host.listener.port());
+    QSignalSpy lobby(&joining.chat().Sock11(), &net::LineSocket::hostFound);
+    joining.chat().show();
+    EXPECT_TRUE(lobby.isEmpty());  // the window is up before the answer comes
+    if (c.found) {
+      ASSERT_TRUE(host.waitForPeer());
+      EXPECT_EQ(lobby.size(), 1);
+      continue;
+    }
+    QMessageBox* box = nullptr;
+    const auto boxShown = [&] { return (box = visibleBox(joining.chat(), "errorBox")) != nullptr; };
+    ASSERT_TRUE(QTest::qWaitFor(boxShown, 10000));
+    EXPECT_EQ(box->text(), "Host Lookup - Could Not Find Host Entry");
+    EXPECT_TRUE(lobby.isEmpty());
+    EXPECT_FALSE(joining.chat().sock().connected());
+  }
 }
 
 TEST(Tchat, ResetScreenLocationRestoresTheHomeGeometry) {

@@ -160,14 +160,31 @@ TEST(LineSocket, OperationErrorsCarryTheirTexts) {
   } catch (const net::SocketError& e) {
     EXPECT_STREQ(e.what(), "Listen - Error Binding Socket");
   }
+}
 
-  LineSocket lost;
-  lost.setHostName(QStringLiteral("no-such-host.invalid"));
-  try {
-    lost.open();
-    FAIL();
-  } catch (const net::SocketError& e) {
-    EXPECT_STREQ(e.what(), "Host Lookup - Could Not Find Host Entry");
+TEST(LineSocket, HostNamesAreLookedUpWithoutBlockingAndOnlyAFoundOneConnects) {
+  Listener listener;
+  struct Case {
+    const char* host;
+    bool found;
+  };
+  for (const Case& c : {Case{"no-such-host.invalid", false}, Case{"localhost", true}}) {
+    SCOPED_TRACE(c.host);
+    LineSocket client;
+    client.setHostName(QString::fromLatin1(c.host));
+    client.setPort(listener.socket.port());
+    QSignalSpy found(&client, &LineSocket::hostFound);
+    QSignalSpy failed(&client, &LineSocket::lookupFailed);
+    client.open();
+    EXPECT_TRUE(found.isEmpty() && failed.isEmpty());  // open returned before the answer came
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !found.isEmpty() || !failed.isEmpty(); }, 10000));
+    EXPECT_EQ(found.size(), c.found ? 1 : 0);
+    if (c.found) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return client.connected(); }, 5000));
+    } else {
+      EXPECT_EQ(failed.first().at(0).toString(), "Host Lookup - Could Not Find Host Entry");
+      EXPECT_FALSE(client.connected());
+    }
   }
 }
 
