@@ -1,7 +1,10 @@
 // The board in the main window over real connections: the hosting copy's Start button and game
 // start, the sound items of the Options menu, and a late joiner drawing a running game.
+#include "app/app_windows.h"
 #include "app/game_table.h"
 #include "app/tchat.h"
+#include "host/game_host.h"
+#include "host/server/tserver.h"
 #include "net/line_socket.h"
 #include "net/wire_codec.h"
 #include "window/board_geometry.h"
@@ -89,17 +92,16 @@ TEST(TchatBoard, LateJoinerDrawsTheRunningGame) {
   };
   ASSERT_TRUE(QTest::qWaitFor([&] { return pawnsOut() >= 3; }, 20000));
   ann.sock().send(wire::message("CMD_justwatch", {1, 2}, wire::Ending::Open));
-  // Quiet: seat 1 is to move and nothing changes any more.
-  auto positions = model(ann).state().positions;
+  // Quiet: the host waits for Ann to act, and her window has handled all it was sent until then.
+  const host::GameHost& core = table.copy(0).server().core();
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
-        QTest::qWait(300);
-        const bool quiet = positions == model(ann).state().positions &&
-                           model(ann).state().seatToMove == 1 && model(ann).state().turnPhase != 0;
-        positions = model(ann).state().positions;
-        return quiet;
+        return !core.playedByBot(1) && core.game().seatToMove == 1 &&
+               core.game().phase != host::TurnPhase::Between;
       },
       20000));
+  ASSERT_TRUE(syncWithHost(ann));
+  ASSERT_EQ(model(ann).state().seatToMove, 1);
 
   Tchat& bob = table.join("Bob");
   ASSERT_TRUE(waitFor([&] { return model(bob).state().seatToMove == 1; }));

@@ -2,12 +2,15 @@
 #include "app/app_windows.h"
 #include "app/fake_host.h"
 #include "app/tchat.h"
+#include "app/test_windows.h"
 #include "chat/chat_pane.h"
 #include "dialogs/tdownload.h"
 #include "host/server/tserver.h"
 #include "net/line_socket.h"
+#include "support/closed_port.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -27,14 +30,8 @@ QMessageBox* visibleBox(const Tchat& chat, const char* name) {
   return box && box->isVisible() ? box : nullptr;
 }
 
-quint16 unusedPort() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  return probe.serverPort();
-}
-
 TEST(Tchat, HostingCopyListensAndItsOwnWindowIsSlotOne) {
-  AppWindows windows({"Ann", "10.0.0.5", "true"}, 0);
+  TestWindows windows({"Ann", "10.0.0.5", "true"}, 0);
   Tchat& chat = windows.chat();
   chat.show();
   ASSERT_TRUE(windows.server().listening());
@@ -51,7 +48,7 @@ TEST(Tchat, HostingCopyListensAndItsOwnWindowIsSlotOne) {
 }
 
 TEST(Tchat, SoloGameHostsAsYouAndShowsTheDownloadWindow) {
-  AppWindows windows({}, 0);
+  TestWindows windows({}, 0);
   Tchat& chat = windows.chat();
   chat.show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return chat.shared().loggedIn; }, 5000));
@@ -63,9 +60,9 @@ TEST(Tchat, SoloGameHostsAsYouAndShowsTheDownloadWindow) {
 
 TEST(Tchat, OneOrTwoParametersLeaveTheWindowIdle) {
   for (const QStringList& params : {QStringList{"Ann"}, QStringList{"Ann", "127.0.0.1"}}) {
-    AppWindows windows(params, 0);
+    TestWindows windows(params, 0);
     windows.chat().show();
-    QTest::qWait(50);
+    QCoreApplication::processEvents();  // whatever the start left queued
     EXPECT_FALSE(windows.server().listening());
     EXPECT_EQ(chatLines(windows.chat()), QStringList{"Loading Multi-player Game.. Please Wait."});
     EXPECT_FALSE(windows.chat().findChild<QAction*>("StartGame1")->isEnabled());
@@ -74,7 +71,7 @@ TEST(Tchat, OneOrTwoParametersLeaveTheWindowIdle) {
 
 TEST(Tchat, JoinerAnswersTheLoginAndDispatchesOnlyWellFormedCommands) {
   FakeHost host;
-  AppWindows windows({"Bob", "127.0.0.1", "TRUE", "ignored"}, host.listener.port());
+  TestWindows windows({"Bob", "127.0.0.1", "TRUE", "ignored"}, host.listener.port());
   Tchat& chat = windows.chat();
   chat.show();
   ASSERT_TRUE(host.waitForPeer());
@@ -113,18 +110,21 @@ TEST(Tchat, JoinerAnswersTheLoginAndDispatchesOnlyWellFormedCommands) {
 
 TEST(Tchat, TheLoginNameCannotCutItsMessage) {
   FakeHost host;
-  AppWindows windows({QString::fromUtf8("Zo\u00ff\nEd"), "127.0.0.1", "x"}, host.listener.port());
+  TestWindows windows({QString::fromUtf8("Zo\u00ff\nEd"), "127.0.0.1", "x"}, host.listener.port());
   windows.chat().show();
   ASSERT_TRUE(host.waitForPeer());
+  // Asked twice: the second answer arrives only after the whole of the first.
   host.peer->send("CMD_sendlogininfo+3");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !host.received.isEmpty(); }, 5000));
-  QTest::qWait(50);
+  host.peer->send("CMD_sendlogininfo+3");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return host.received.size() >= 2; }, 5000));
+  EXPECT_EQ(host.received.size(), 2);
+  host.received.removeLast();
   EXPECT_EQ(host.received, QList<QByteArray>{"CMD_logininfo+3+1.0.10+Zo  Ed"});
 }
 
 TEST(Tchat, GameIsFullClosesTheWindowOnceDismissed) {
   FakeHost host;
-  AppWindows windows({"Bob", "127.0.0.1", "x"}, host.listener.port());
+  TestWindows windows({"Bob", "127.0.0.1", "x"}, host.listener.port());
   windows.chat().show();
   ASSERT_TRUE(host.waitForPeer());
   host.peer->send("CMD_full+");
@@ -139,14 +139,18 @@ TEST(Tchat, GameIsFullClosesTheWindowOnceDismissed) {
 TEST(Tchat, GameIsFullStaysUpWhenTheHostDropsTheConnectionRightAfter) {
   // The real host refuses a tenth connection this way: the notice, then the connection closed.
   FakeHost host;
-  AppWindows windows({"Bob", "127.0.0.1", "x"}, host.listener.port());
+  TestWindows windows({"Bob", "127.0.0.1", "x"}, host.listener.port());
+  QSignalSpy info(&windows.chat().sock(), &net::LineSocket::info);
   windows.chat().show();
   ASSERT_TRUE(host.waitForPeer());
   host.peer->send("CMD_full+");
   host.peer->close();
   QMessageBox* box = nullptr;
   ASSERT_TRUE(QTest::qWaitFor([&] { return (box = visibleBox(windows.chat(), "fullBox")); }, 5000));
-  QTest::qWait(50);
+  const auto closed = [&] {
+    return !info.isEmpty() && info.last().at(1).toString() == "Socket Closed";
+  };
+  ASSERT_TRUE(QTest::qWaitFor(closed, 5000));
   EXPECT_TRUE(box->isVisible());
   EXPECT_TRUE(windows.chat().isVisible());
   box->accept();
@@ -154,12 +158,13 @@ TEST(Tchat, GameIsFullStaysUpWhenTheHostDropsTheConnectionRightAfter) {
 }
 
 TEST(Tchat, RefusedConnectLeavesTheWindowOpenWithItsLoadingLine) {
-  AppWindows windows({"Bob", "127.0.0.1", "x"}, unusedPort());
+  ClosedPort closed;
+  TestWindows windows({"Bob", "127.0.0.1", "x"}, closed.port());
   QSignalSpy info(&windows.chat().sock(), &net::LineSocket::info);
   windows.chat().show();
   ASSERT_TRUE(info.wait(5000));
   EXPECT_EQ(info.first().at(1).toString(), "Error #10061 (WSAECONNREFUSED)");
-  QTest::qWait(50);
+  QCoreApplication::processEvents();  // whatever the refusal left queued
   EXPECT_TRUE(windows.chat().isVisible());
   EXPECT_EQ(chatLines(windows.chat()), QStringList{"Loading Multi-player Game.. Please Wait."});
 }
@@ -167,7 +172,7 @@ TEST(Tchat, RefusedConnectLeavesTheWindowOpenWithItsLoadingLine) {
 TEST(Tchat, APortInUseIsReportedAndHostingStops) {
   QTcpServer occupant;
   ASSERT_TRUE(occupant.listen(QHostAddress::AnyIPv4, 0));
-  AppWindows hosting({"Ann", "x", "true"}, occupant.serverPort());
+  TestWindows hosting({"Ann", "x", "true"}, occupant.serverPort());
   hosting.chat().show();
   QMessageBox* box = visibleBox(hosting.chat(), "errorBox");
   ASSERT_NE(box, nullptr);
@@ -184,7 +189,7 @@ TEST(Tchat, AJoinerLooksTheHostUpBeforeItConnectsAndOpensTheLobbyConnection) {
   };
   for (const Case& c : {Case{"localhost", true}, Case{"no-such-host.invalid", false}}) {
     SCOPED_TRACE(c.address);
-    AppWindows joining({"Bob", QString::fromLatin1(c.address), "x"}, host.listener.port());
+    TestWindows joining({"Bob", QString::fromLatin1(c.address), "x"}, host.listener.port());
     QSignalSpy lobby(&joining.chat().Sock11(), &net::LineSocket::hostFound);
     joining.chat().show();
     EXPECT_TRUE(lobby.isEmpty());  // the window is up before the answer comes
@@ -203,7 +208,7 @@ TEST(Tchat, AJoinerLooksTheHostUpBeforeItConnectsAndOpensTheLobbyConnection) {
 }
 
 TEST(Tchat, ResetScreenLocationRestoresTheHomeGeometry) {
-  AppWindows windows({"Ann"}, 0);
+  TestWindows windows({"Ann"}, 0);
   Tchat& chat = windows.chat();
   chat.show();
   chat.setGeometry(100, 120, 900, 640);
@@ -216,7 +221,7 @@ TEST(Tchat, ResetScreenLocationRestoresTheHomeGeometry) {
 namespace {
 
 TEST(Tchat, TheLobbyOfferStandsInTheMiddleOfTheDesktopAboveTheOthers) {
-  AppWindows windows({}, 0);
+  TestWindows windows({}, 0);
   windows.chat().show();
   Tdownload& download = windows.download();
   ASSERT_TRUE(QTest::qWaitFor([&] { return download.isVisible(); }, 5000));

@@ -1,7 +1,9 @@
 #include "net/line_socket.h"
 #include "net/receive_queue.h"
 #include "net/socket_error.h"
+#include "support/closed_port.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -119,18 +121,13 @@ TEST(LineSocket, PeerHangUpRaisesDisconnectThenSocketClosed) {
 }
 
 TEST(LineSocket, RefusedConnectReportsWinsockErrorAndStaysUnconnected) {
-  quint16 freePort = 0;
-  {
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    freePort = probe.serverPort();
-  }
-  auto client = openClient(freePort);
+  ClosedPort closed;
+  auto client = openClient(closed.port());
   QSignalSpy info(client.get(), &LineSocket::info);
   ASSERT_TRUE(info.wait(5000));
   EXPECT_EQ(info.first().at(0).toInt(), 10061);
   EXPECT_EQ(info.first().at(1).toString(), "Error #10061 (WSAECONNREFUSED)");
-  QTest::qWait(50);
+  QCoreApplication::processEvents();  // whatever the refusal left queued
   EXPECT_EQ(info.size(), 1);  // no "Socket Closed" for a connect that never succeeded
   EXPECT_FALSE(client->connected());
 }
@@ -244,9 +241,9 @@ TEST(ReceiveQueue, HandsOnOneMessagePerTickInOrderAndSleepsWhenEmpty) {
   queue.append(5, "kept");
   queue.append(4, "gone too");
   queue.discard(4);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return handled.size() == 1; }, 5000));
-  QTest::qWait(20);
-  EXPECT_EQ(handled, (std::vector<std::string>{"5:kept"}));
+  queue.append(5, "last");  // handed on after anything that was still waiting before it
+  ASSERT_TRUE(QTest::qWaitFor([&] { return handled.size() == 2; }, 5000));
+  EXPECT_EQ(handled, (std::vector<std::string>{"5:kept", "5:last"}));
 }
 
 }  // namespace
