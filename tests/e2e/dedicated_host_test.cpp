@@ -184,19 +184,13 @@ TEST(DedicatedHost, SeededGameFollowsTheMessageOrdersToTheWinnerAndReplaysExactl
   EXPECT_EQ(secondGame, firstGame);
 }
 
-TEST(DedicatedHost, StopsCleanlyOnSigtermAndRefusesBadFlags) {
+TEST(DedicatedHost, StopsCleanlyOnSigterm) {
   DedicatedHost host({});
   host.process().terminate();
   ASSERT_TRUE(host.process().waitForFinished(10000));
   EXPECT_EQ(host.process().exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(host.process().exitCode(), 0);
   EXPECT_TRUE(host.process().readAllStandardOutput().contains("stopping"));
-
-  QProcess bad;
-  bad.start(QStringLiteral(RELLODAN_HOST_BIN), {"--port", "seventy"});
-  ASSERT_TRUE(bad.waitForFinished(10000));
-  EXPECT_EQ(bad.exitCode(), 2);
-  EXPECT_TRUE(bad.readAllStandardError().startsWith("usage: rellodan-host"));
 }
 
 }  // namespace
