@@ -16,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 const play::GameBoard& model(const Tchat& chat) { return chat.board()->model(); }
@@ -91,23 +93,36 @@ TEST(TchatBoard, LateJoinerDrawsTheRunningGame) {
     return out;
   };
   ASSERT_TRUE(QTest::qWaitFor([&] { return pawnsOut() >= 3; }, 20000));
+  // Ann takes her seat back at the start of one of its turns: its bot is held there, so that the
+  // game then waits for her and nothing changes any more.
+  TServer& server = table.copy(0).server();
+  const host::GameHost* core = &server.core();
+  const auto annMustRoll = [core] {
+    return core->game().seatToMove == 1 && core->game().phase == host::TurnPhase::Roll;
+  };
+  const auto held = std::make_shared<bool>(false);
+  server.setBotDelay([annMustRoll, held, chat = &ann] {
+    if (!annMustRoll()) return chat->botDelay();
+    *held = true;
+    return 86'400'000;
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return *held && annMustRoll(); }, 20000));
   ann.sock().send(wire::message("CMD_justwatch", {1, 2}, wire::Ending::Open));
-  // Quiet: the host waits for Ann to act, and her window has handled all it was sent until then.
-  const host::GameHost& core = table.copy(0).server().core();
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        return !core.playedByBot(1) && core.game().seatToMove == 1 &&
-               core.game().phase != host::TurnPhase::Between;
-      },
-      20000));
+  ASSERT_TRUE(waitFor([&] { return !core->playedByBot(1); }));
+  ASSERT_TRUE(annMustRoll());
   ASSERT_TRUE(syncWithHost(ann));
-  ASSERT_EQ(model(ann).state().seatToMove, 1);
 
   Tchat& bob = table.join("Bob");
   ASSERT_TRUE(waitFor([&] { return model(bob).state().seatToMove == 1; }));
   const play::GameState& seen = model(bob).state();
   EXPECT_EQ(seen.positions, model(ann).state().positions);
-  EXPECT_EQ(seen.bonuses, model(ann).state().bonuses);
+  // The report carries the host's values: a doubles extra left from a roll whose turn has ended
+  // is gone from the running windows but still in the host.
+  const host::MoveValues& v = core->game().values;
+  EXPECT_EQ(seen.bonuses,
+            (decltype(seen.bonuses){v.captureBonus[0], v.homeBonus[0], v.doublesExtra[0],
+                                    v.doublesExtra[1], v.captureBonus[1], v.captureBonus[2],
+                                    v.homeBonus[1], v.homeBonus[2]}));
   EXPECT_TRUE(seen.blocking);
   EXPECT_TRUE(seen.pouncing);
   EXPECT_FALSE(seen.mayMove);
