@@ -59,6 +59,7 @@ void Tchat::FormCreate() {
   connect(&sock_, &net::LineSocket::messageRead, this,
           [this](const QByteArray& message) { Timer1_.append(0, message.toStdString()); });
   connect(&sock_, &net::LineSocket::info, this, &Tchat::sockInfo);
+  connect(&sock_, &net::LineSocket::lookupFailed, this, &Tchat::showError);
   sock11_.setObjectName(QStringLiteral("Sock11"));
   sock11_.setHostName(QStringLiteral("127.0.0.1"));
   sock11_.setPort(kLobbyPort);
@@ -95,7 +96,10 @@ void Tchat::processparams() {
       if (hostpress()) openLobbyConnection();
       break;
     case Role::Join:
-      if (joinpress()) openLobbyConnection();
+      // The lobby connection waits for the host's address: a name not found opens neither.
+      connect(&sock_, &net::LineSocket::hostFound, this, &Tchat::openLobbyConnection,
+              Qt::SingleShotConnection);
+      joinpress();
       break;
   }
 }
@@ -118,24 +122,15 @@ bool Tchat::hostpress() {
   return true;
 }
 
-bool Tchat::joinpress() {
+void Tchat::joinpress() {
   shared_.loginName = shared_.userName;
   sock_.setHostName(shared_.hostAddress);
-  try {
-    sock_.open();
-  } catch (const net::SocketError& error) {
-    showError(QString::fromLatin1(error.what()));
-    return false;
-  }
-  return true;
+  sock_.open();
 }
 
 void Tchat::openLobbyConnection() {
   // The lobby wants to see us connected; whether it is there at all does not matter.
-  try {
-    sock11_.open();
-  } catch (const net::SocketError&) {
-  }
+  sock11_.open();
 }
 
 void Tchat::sockInfo(int, const QString& text) {

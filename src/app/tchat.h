@@ -106,7 +106,7 @@ class Tchat : public QMainWindow {
   void FormShow();
   void processparams();
   bool hostpress();
-  bool joinpress();
+  void joinpress();
   void openLobbyConnection();
   void FormClose();
   void sockInfo(int code, const QString& text);

@@ -20,6 +20,7 @@ constexpr qint64 kReadChunk = 32768;
 LineSocket::LineSocket(QObject* parent) : QObject(parent) {}
 
 LineSocket::~LineSocket() {
+  abortLookup();
   // Going away quietly: nobody is left to hear "Socket Closed".
   if (socket_) {
     socket_->disconnect(this);
@@ -35,18 +36,36 @@ quint16 LineSocket::port() const {
 bool LineSocket::listening() const { return server_ && server_->isListening(); }
 
 void LineSocket::open() {
+  abortLookup();
   QHostAddress address;
-  if (!address.setAddress(hostName_)) {
-    const QHostInfo lookup = QHostInfo::fromName(hostName_);
-    const auto addresses = lookup.addresses();
-    auto ipv4 = std::find_if(addresses.begin(), addresses.end(), [](const QHostAddress& a) {
-      return a.protocol() == QAbstractSocket::IPv4Protocol;
-    });
-    if (lookup.error() != QHostInfo::NoError || ipv4 == addresses.end()) {
-      throw SocketError(kHostLookupFailed);
-    }
-    address = *ipv4;
+  if (address.setAddress(hostName_)) {
+    connectTo(address);
+    return;
   }
+  // A slow name server must not freeze the window: the answer comes back through the event loop.
+  lookupId_ = QHostInfo::lookupHost(hostName_, this, &LineSocket::lookedUp);
+}
+
+void LineSocket::lookedUp(const QHostInfo& lookup) {
+  lookupId_ = -1;
+  const auto addresses = lookup.addresses();
+  auto ipv4 = std::find_if(addresses.begin(), addresses.end(), [](const QHostAddress& a) {
+    return a.protocol() == QAbstractSocket::IPv4Protocol;
+  });
+  if (lookup.error() != QHostInfo::NoError || ipv4 == addresses.end()) {
+    emit lookupFailed(QString::fromLatin1(kHostLookupFailed));
+    return;
+  }
+  connectTo(*ipv4);
+}
+
+void LineSocket::abortLookup() {
+  if (lookupId_ < 0) return;
+  QHostInfo::abortHostLookup(lookupId_);
+  lookupId_ = -1;
+}
+
+void LineSocket::connectTo(const QHostAddress& address) {
   if (socket_) {
     socket_->disconnect(this);
     socket_->abort();
@@ -58,6 +77,7 @@ void LineSocket::open() {
     connected_ = true;
     emit info(0, QString::fromLatin1(kConnected));
   });
+  emit hostFound();
   socket->connectToHost(address, port_);
 }
 
@@ -146,6 +166,7 @@ void LineSocket::onError() {
 }
 
 void LineSocket::close() {
+  abortLookup();
   if (server_) {
     server_->close();
     return;

@@ -3,6 +3,7 @@
 // serves the three roles: a client that opens a connection, a listener, and a connection the
 // listener accepted.
 
+#include "net/protocol.h"
 #include "net/wire_codec.h"
 
 #include <QByteArray>
@@ -12,6 +13,8 @@
 
 #include <string_view>
 
+class QHostAddress;
+class QHostInfo;
 class QTcpServer;
 class QTcpSocket;
 
@@ -29,12 +32,11 @@ class LineSocket : public QObject {
   void setPort(quint16 port) { port_ = port; }
   // For a listener on port 0, the port the system picked once listening.
   quint16 port() const;
-  void setTag(int tag) { tag_ = tag; }
-  int tag() const { return tag_; }
   // A connection whose unfinished message grows past this many bytes is closed (0: no limit).
   void setInputLimit(qsizetype bytes) { inputLimit_ = bytes; }
 
-  // Starts an asynchronous connect. Throws SocketError when the host name cannot be resolved.
+  // Starts an asynchronous connect and returns at once. A host name that is not an address is
+  // looked up first, off the event loop; hostFound or lookupFailed tells how that went.
   void open();
   // Listens on all local interfaces with a backlog of 5. Throws SocketError.
   void setListen();
@@ -58,16 +60,23 @@ class LineSocket : public QObject {
   void peerClosed();
   // Progress and errors: "Non-Blocking Socket Connected", "Socket Closed", "Error #...".
   void info(int code, const QString& text);
+  // The host's address is known and the connect has started.
+  void hostFound();
+  // The host name could not be looked up; nothing is connected. The text is the one shown to users.
+  void lookupFailed(const QString& text);
 
  private:
+  void lookedUp(const QHostInfo& lookup);
+  void abortLookup();
+  void connectTo(const QHostAddress& address);
   void attach(QTcpSocket* socket);
   void readAll();
   void onDisconnected();
   void onError();
 
   QString hostName_;
-  quint16 port_ = 7772;
-  int tag_ = 0;
+  quint16 port_ = protocol::kGamePort;
+  int lookupId_ = -1;
   qsizetype inputLimit_ = 0;
   bool connected_ = false;
   QPointer<QTcpSocket> socket_;

@@ -133,9 +133,8 @@ TEST(CompleteGame, SeatOneClicksThroughAWholeGameAgainstThreeBots) {
       },
       240'000);
   ASSERT_TRUE(won) << "rolls " << player.rolls() << ", moves " << player.moves();
-  // Let the winner notice reach the window.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !tally.games.isEmpty(); }, 5000));
-  QTest::qWait(50);
+  // The winner notice and anything the host sent after it have reached the window.
+  ASSERT_TRUE(syncWithHost(chat));
 
   // Every seat played, seat 1 through its clicks alone.
   int ownRolls = 0, ownMoves = 0;

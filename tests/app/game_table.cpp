@@ -2,6 +2,7 @@
 
 #include "app/app_windows.h"
 #include "app/tchat.h"
+#include "chat/chat_entry.h"
 #include "chat/chat_pane.h"
 #include "host/server/tserver.h"
 
@@ -81,3 +82,15 @@ QColor lineColour(const Tchat& chat, int line) {
 }
 
 bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 5000); }
+
+void type(Tchat& chat, const QString& text) {
+  QTest::keyClicks(chat.mychat(), text);
+  QTest::keyClick(chat.mychat(), Qt::Key_Return);
+}
+
+bool syncWithHost(Tchat& chat) {
+  static int count = 0;
+  const QString mark = QStringLiteral("sync %1").arg(++count);
+  type(chat, mark);
+  return waitFor([&] { return chatLines(chat).last().endsWith(QStringLiteral(": ") + mark); });
+}

@@ -55,6 +55,11 @@ QStringList chatLines(const Tchat& chat);
 // The colour of a line of the chat pane (its last run).
 QColor lineColour(const Tchat& chat, int line);
 bool waitFor(const std::function<bool()>& condition);
+// Types a line into the chat entry and presses Return.
+void type(Tchat& chat, const QString& text);
+// Chats a line and waits until the host has sent it back: whatever the host sent this copy
+// before has then been handled. True if it came back.
+bool syncWithHost(Tchat& chat);
 
 // Readable failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -1,7 +1,10 @@
 // The board in the main window over real connections: the hosting copy's Start button and game
 // start, the sound items of the Options menu, and a late joiner drawing a running game.
+#include "app/app_windows.h"
 #include "app/game_table.h"
 #include "app/tchat.h"
+#include "host/game_host.h"
+#include "host/server/tserver.h"
 #include "net/line_socket.h"
 #include "net/wire_codec.h"
 #include "window/board_geometry.h"
@@ -12,6 +15,8 @@
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -88,25 +93,36 @@ TEST(TchatBoard, LateJoinerDrawsTheRunningGame) {
     return out;
   };
   ASSERT_TRUE(QTest::qWaitFor([&] { return pawnsOut() >= 3; }, 20000));
+  // Ann takes her seat back at the start of one of its turns: its bot is held there, so that the
+  // game then waits for her and nothing changes any more.
+  TServer& server = table.copy(0).server();
+  const host::GameHost* core = &server.core();
+  const auto annMustRoll = [core] {
+    return core->game().seatToMove == 1 && core->game().phase == host::TurnPhase::Roll;
+  };
+  const auto held = std::make_shared<bool>(false);
+  server.setBotDelay([annMustRoll, held, chat = &ann] {
+    if (!annMustRoll()) return chat->botDelay();
+    *held = true;
+    return 86'400'000;
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return *held && annMustRoll(); }, 20000));
   ann.sock().send(wire::message("CMD_justwatch", {1, 2}, wire::Ending::Open));
-  // Quiet: seat 1 is to move and nothing changes any more.
-  auto positions = model(ann).state().positions;
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        QTest::qWait(300);
-        const bool quiet = positions == model(ann).state().positions &&
-                           model(ann).state().seatToMove == 1 &&
-                           model(ann).state().turnPhase != play::TurnPhase::Between;
-        positions = model(ann).state().positions;
-        return quiet;
-      },
-      20000));
+  ASSERT_TRUE(waitFor([&] { return !core->playedByBot(1); }));
+  ASSERT_TRUE(annMustRoll());
+  ASSERT_TRUE(syncWithHost(ann));
 
   Tchat& bob = table.join("Bob");
   ASSERT_TRUE(waitFor([&] { return model(bob).state().seatToMove == 1; }));
   const play::GameState& seen = model(bob).state();
   EXPECT_EQ(seen.positions, model(ann).state().positions);
-  EXPECT_EQ(seen.bonuses, model(ann).state().bonuses);
+  // The report carries the host's values: a doubles extra left from a roll whose turn has ended
+  // is gone from the running windows but still in the host.
+  const host::MoveValues& v = core->game().values;
+  EXPECT_EQ(seen.bonuses,
+            (decltype(seen.bonuses){v.captureBonus[0], v.homeBonus[0], v.doublesExtra[0],
+                                    v.doublesExtra[1], v.captureBonus[1], v.captureBonus[2],
+                                    v.homeBonus[1], v.homeBonus[2]}));
   EXPECT_TRUE(seen.blocking);
   EXPECT_TRUE(seen.pouncing);
   EXPECT_FALSE(seen.mayMove);

@@ -3,6 +3,7 @@
 #include "app/app_windows.h"
 #include "app/game_table.h"
 #include "app/tchat.h"
+#include "app/test_windows.h"
 #include "chat/chat_entry.h"
 #include "chat/chat_pane.h"
 #include "chat/phrase_buttons.h"
@@ -22,11 +23,6 @@
 #include <optional>
 
 namespace {
-
-void type(Tchat& chat, const QString& text) {
-  QTest::keyClicks(chat.mychat(), text);
-  QTest::keyClick(chat.mychat(), Qt::Key_Return);
-}
 
 // Picks a colour in one of the window's colour dialogs and presses OK.
 void chooseColour(Tchat& chat, const char* item, const char* dialogName, const QColor& colour) {
@@ -76,7 +72,7 @@ TEST(TchatChat, LinesTypedInOneWindowArriveInEveryWindowInTheirColours) {
 }
 
 TEST(TchatChat, NothingIsSentBeforeTheLoginAndTheTextStays) {
-  AppWindows idle({"Ann"}, 0);  // one parameter: never connects
+  TestWindows idle({"Ann"}, 0);  // one parameter: never connects
   idle.chat().show();
   type(idle.chat(), "hello");
   EXPECT_EQ(idle.chat().mychat()->text(), "hello");
@@ -125,10 +121,8 @@ TEST(TchatChat, ThePhraseEditorChangesTheButtonsAndStoresAllNine) {
 }
 
 TEST(TchatChat, TextSizeScrollingClearingCopyAndPaste) {
-  AppWindows windows({"Ann"}, 0);
-  QTemporaryDir dir;
+  TestWindows windows({"Ann"}, 0);
   Tchat& chat = windows.chat();
-  chat.setSettingsPath(dir.filePath("wexalobby.ini"));
   chat.show();
 
   chat.findChild<QAction*>("N121")->trigger();

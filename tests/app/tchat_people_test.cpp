@@ -4,6 +4,7 @@
 #include "app/fake_host.h"
 #include "app/game_table.h"
 #include "app/tchat.h"
+#include "app/test_windows.h"
 #include "chat/chat_pane.h"
 #include "chat/tspylist.h"
 #include "dialogs/tabout.h"
@@ -174,8 +175,8 @@ TEST(TchatPeople, DeparturesClearSeatsAndSpiesAndOfferTheHostABotForSeatsThreeAn
   ASSERT_TRUE(waitFor([&] { return table.copy(0).server().core().slot(2).connected; }));
   stranger.disconnectFromHost();
   ASSERT_TRUE(waitFor([&] { return !table.copy(0).server().core().slot(2).connected; }));
-  QTest::qWait(100);
-  EXPECT_EQ(chatLines(ann).size(), before);
+  ASSERT_TRUE(syncWithHost(ann));
+  EXPECT_EQ(chatLines(ann).size(), before + 1);  // the line that synced
   EXPECT_EQ(caption(ann, 2), "Raza");
 }
 
@@ -188,8 +189,7 @@ TEST(TchatPeople, NoBotOfferInATeamGameNorForASeatAlreadyDropped) {
   startGame(table, true);
   ASSERT_TRUE(waitFor([&] { return ann.board()->model().state().teamGame; }));
   table.leave(3);
-  ASSERT_TRUE(waitForLine(ann, "Dee disconnected."));
-  QTest::qWait(50);
+  ASSERT_TRUE(waitForLine(ann, "Dee disconnected."));  // the panel would come with the line
   EXPECT_FALSE(takeoverPanel(ann)->isVisible());
 
   GameTable second;
@@ -206,7 +206,6 @@ TEST(TchatPeople, NoBotOfferInATeamGameNorForASeatAlreadyDropped) {
   ASSERT_TRUE(waitFor([&] { return caption(host, 3) == "Cyd"; }));
   second.leave(3);
   ASSERT_TRUE(waitForLine(host, "Cyd disconnected."));
-  QTest::qWait(50);
   EXPECT_FALSE(takeoverPanel(host)->isVisible());
 }
 
@@ -242,7 +241,7 @@ TEST(TchatPeople, JustWatchChangesItsCheckMarkOnlyWhenTheHostAnswers) {
 
   // A spy has no seat to hand over.
   spy.findChild<QAction*>("JustWatch1")->trigger();
-  QTest::qWait(100);
+  ASSERT_TRUE(syncWithHost(spy));
   EXPECT_EQ(requests.matching("CMD_justwatch").size(), 3);
 }
 
@@ -321,12 +320,13 @@ TEST(TchatPeople, TheHostRemovesASpyFromItsSpyList) {
     ASSERT_TRUE(waitForLine(table.chat(n), "Fay has left."));
     EXPECT_EQ(spies(table.copy(n)), QStringList{"5: Eve"});
   }
-  EXPECT_FALSE(fay.isVisible());
+  // Fay's own copy closes once it has handled the closed connection.
+  EXPECT_TRUE(waitFor([&] { return !fay.isVisible(); }));
 }
 
 TEST(TchatPeople, JustWatchingForANumberThatIsNoSeatChangesNothing) {
   FakeHost host;
-  AppWindows windows({"Bob", "127.0.0.1", "x"}, host.listener.port());
+  TestWindows windows({"Bob", "127.0.0.1", "x"}, host.listener.port());
   Tchat& chat = windows.chat();
   chat.show();
   ASSERT_TRUE(host.waitForPeer());
@@ -342,7 +342,7 @@ TEST(TchatPeople, JustWatchingForANumberThatIsNoSeatChangesNothing) {
 }
 
 TEST(TchatPeople, ViewAndHelpItemsShowTheirWindows) {
-  AppWindows windows({"Ann"}, 0);
+  TestWindows windows({"Ann"}, 0);
   Tchat& chat = windows.chat();
   chat.show();
   const std::pair<const char*, const char*> items[] = {

@@ -3,6 +3,7 @@
 #include "app/app_windows.h"
 #include "app/game_table.h"
 #include "app/tchat.h"
+#include "app/test_windows.h"
 #include "chat/chat_entry.h"
 #include "chat/chat_pane.h"
 #include "chat/phrase_buttons.h"
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -231,16 +231,14 @@ TEST(TchatSettings, ClosingWritesOnlyAMovedOrResizedWindowWhoseSettingsWereLoade
   }
   {
     // Never arrived: the user's settings stay as they were, whatever options were used meanwhile.
-    QTemporaryDir dir;
-    AppWindows idle({"Ann"}, 0);
-    idle.chat().setSettingsPath(dir.filePath("wexalobby.ini"));
+    TestWindows idle({"Ann"}, 0);
     idle.chat().show();
     item(idle.chat(), "N121")->trigger();
     item(idle.chat(), "Fast1")->trigger();
     item(idle.chat(), "PlaySounds1")->trigger();
     idle.chat().move(200, 200);
     idle.chat().close();
-    EXPECT_FALSE(QFile::exists(dir.filePath("wexalobby.ini")));
+    EXPECT_FALSE(QFile::exists(idle.chat().settingsPath()));
   }
 }
 

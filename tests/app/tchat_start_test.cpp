@@ -3,6 +3,7 @@
 #include "app/app_windows.h"
 #include "app/game_table.h"
 #include "app/tchat.h"
+#include "app/test_windows.h"
 #include "dialogs/tgamestart.h"
 #include "host/server/tserver.h"
 
@@ -43,7 +44,7 @@ TEST(TchatStart, StartGameOpensTheOptionsAndTheirStartReachesTheHost) {
 }
 
 TEST(TchatStart, NotConnectedShowsAMessageInsteadOfTheDialog) {
-  AppWindows windows({"Ann", "10.0.0.5"}, 0);  // two parameters: the window stays idle
+  TestWindows windows({"Ann", "10.0.0.5"}, 0);  // two parameters: the window stays idle
   Tchat& chat = windows.chat();
   chat.show();
   chat.button_startClick();

@@ -2,13 +2,16 @@
 #include "app/app_windows.h"
 #include "app/fake_host.h"
 #include "app/tchat.h"
+#include "app/test_windows.h"
 #include "chat/chat_pane.h"
 #include "dialogs/tdownload.h"
 #include "host/server/tserver.h"
 #include "net/line_socket.h"
 #include "net/protocol.h"
+#include "support/closed_port.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -28,14 +31,8 @@ QMessageBox* visibleBox(const Tchat& chat, const char* name) {
   return box && box->isVisible() ? box : nullptr;
 }
 
-quint16 unusedPort() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  return probe.serverPort();
-}
-
 TEST(Tchat, HostingCopyListensAndItsOwnWindowIsSlotOne) {
-  AppWindows windows({"Ann", "10.0.0.5", "true"}, 0);
+  TestWindows windows({"Ann", "10.0.0.5", "true"}, 0);
   Tchat& chat = windows.chat();
   chat.show();
   ASSERT_TRUE(windows.server().listening());
@@ -52,7 +49,7 @@ TEST(Tchat, HostingCopyListensAndItsOwnWindowIsSlotOne) {
 }
 
 TEST(Tchat, SoloGameHostsAsYouAndShowsTheDownloadWindow) {
-  AppWindows windows({}, 0);
+  TestWindows windows({}, 0);
   Tchat& chat = windows.chat();
   chat.show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return chat.shared().loggedIn; }, 5000));
@@ -64,9 +61,9 @@ TEST(Tchat, SoloGameHostsAsYouAndShowsTheDownloadWindow) {
 
 TEST(Tchat, OneOrTwoParametersLeaveTheWindowIdle) {
   for (const QStringList& params : {QStringList{"Ann"}, QStringList{"Ann", "127.0.0.1"}}) {
-    AppWindows windows(params, 0);
+    TestWindows windows(params, 0);
     windows.chat().show();
-    QTest::qWait(50);
+    QCoreApplication::processEvents();  // whatever the start left queued
     EXPECT_FALSE(windows.server().listening());
     EXPECT_EQ(chatLines(windows.chat()), QStringList{"Loading Multi-player Game.. Please Wait."});
     EXPECT_FALSE(windows.chat().findChild<QAction*>("StartGame1")->isEnabled());
@@ -75,7 +72,7 @@ TEST(Tchat, OneOrTwoParametersLeaveTheWindowIdle) {
 
 TEST(Tchat, JoinerAnswersTheLoginAndDispatchesOnlyWellFormedCommands) {
   FakeHost host;
-  AppWindows windows({"Bob", "127.0.0.1", "TRUE", "ignored"}, host.listener.port());
+  TestWindows windows({"Bob", "127.0.0.1", "TRUE", "ignored"}, host.listener.port());
   Tchat& chat = windows.chat();
   chat.show();
   ASSERT_TRUE(host.waitForPeer());
@@ -115,20 +112,24 @@ TEST(Tchat, JoinerAnswersTheLoginAndDispatchesOnlyWellFormedCommands) {
 
 TEST(Tchat, TheLoginNameCannotCutItsMessage) {
   FakeHost host;
-  AppWindows windows({QString::fromUtf8("Zo\u00ff\nEd"), "127.0.0.1", "x"}, host.listener.port());
+  TestWindows windows({QString::fromUtf8("Zo\u00ff\nEd"), "127.0.0.1", "x"}, host.listener.port());
   windows.chat().show();
   ASSERT_TRUE(host.waitForPeer());
+  // Asked twice: the second answer arrives only after the whole of the first.
   host.peer->send("CMD_sendlogininfo+3");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !host.received.isEmpty(); }, 5000));
-  QTest::qWait(50);
-  ASSERT_EQ(host.received.size(), 1);
-  EXPECT_EQ(host.received.first().toStdString(),
-            "CMD_logininfo+3+" + std::string(protocol::kVersionText) + "+Zo  Ed");
+  host.peer->send("CMD_sendlogininfo+3");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return host.received.size() >= 2; }, 5000));
+  EXPECT_EQ(host.received.size(), 2);
+  host.received.removeLast();
+  EXPECT_EQ(host.received,
+            QList<QByteArray>{"CMD_logininfo+3+" + QByteArray(protocol::kVersionText.data(),
+                                                               protocol::kVersionText.size()) +
+                              "+Zo  Ed"});
 }
 
 TEST(Tchat, GameIsFullClosesTheWindowOnceDismissed) {
   FakeHost host;
-  AppWindows windows({"Bob", "127.0.0.1", "x"}, host.listener.port());
+  TestWindows windows({"Bob", "127.0.0.1", "x"}, host.listener.port());
   windows.chat().show();
   ASSERT_TRUE(host.waitForPeer());
   host.peer->send("CMD_full+");
@@ -143,14 +144,18 @@ TEST(Tchat, GameIsFullClosesTheWindowOnceDismissed) {
 TEST(Tchat, GameIsFullStaysUpWhenTheHostDropsTheConnectionRightAfter) {
   // The real host refuses a tenth connection this way: the notice, then the connection closed.
   FakeHost host;
-  AppWindows windows({"Bob", "127.0.0.1", "x"}, host.listener.port());
+  TestWindows windows({"Bob", "127.0.0.1", "x"}, host.listener.port());
+  QSignalSpy info(&windows.chat().sock(), &net::LineSocket::info);
   windows.chat().show();
   ASSERT_TRUE(host.waitForPeer());
   host.peer->send("CMD_full+");
   host.peer->close();
   QMessageBox* box = nullptr;
   ASSERT_TRUE(QTest::qWaitFor([&] { return (box = visibleBox(windows.chat(), "fullBox")); }, 5000));
-  QTest::qWait(50);
+  const auto closed = [&] {
+    return !info.isEmpty() && info.last().at(1).toString() == "Socket Closed";
+  };
+  ASSERT_TRUE(QTest::qWaitFor(closed, 5000));
   EXPECT_TRUE(box->isVisible());
   EXPECT_TRUE(windows.chat().isVisible());
   box->accept();
@@ -158,36 +163,57 @@ TEST(Tchat, GameIsFullStaysUpWhenTheHostDropsTheConnectionRightAfter) {
 }
 
 TEST(Tchat, RefusedConnectLeavesTheWindowOpenWithItsLoadingLine) {
-  AppWindows windows({"Bob", "127.0.0.1", "x"}, unusedPort());
+  ClosedPort closed;
+  TestWindows windows({"Bob", "127.0.0.1", "x"}, closed.port());
   QSignalSpy info(&windows.chat().sock(), &net::LineSocket::info);
   windows.chat().show();
   ASSERT_TRUE(info.wait(5000));
   EXPECT_EQ(info.first().at(1).toString(), "Error #10061 (WSAECONNREFUSED)");
-  QTest::qWait(50);
+  QCoreApplication::processEvents();  // whatever the refusal left queued
   EXPECT_TRUE(windows.chat().isVisible());
   EXPECT_EQ(chatLines(windows.chat()), QStringList{"Loading Multi-player Game.. Please Wait."});
 }
 
-TEST(Tchat, PortInUseAndUnknownHostAreReported) {
+TEST(Tchat, APortInUseIsReportedAndHostingStops) {
   QTcpServer occupant;
   ASSERT_TRUE(occupant.listen(QHostAddress::AnyIPv4, 0));
-  AppWindows hosting({"Ann", "x", "true"}, occupant.serverPort());
+  TestWindows hosting({"Ann", "x", "true"}, occupant.serverPort());
   hosting.chat().show();
   QMessageBox* box = visibleBox(hosting.chat(), "errorBox");
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->text(), "Listen - Error Binding Socket");
   EXPECT_FALSE(hosting.chat().findChild<QAction*>("StartGame1")->isEnabled());
   EXPECT_FALSE(hosting.chat().sock().connected());
+}
 
-  AppWindows joining({"Bob", "no-such-host.invalid", "x"}, 0);
-  joining.chat().show();
-  box = visibleBox(joining.chat(), "errorBox");
-  ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->text(), "Host Lookup - Could Not Find Host Entry");
+TEST(Tchat, AJoinerLooksTheHostUpBeforeItConnectsAndOpensTheLobbyConnection) {
+  FakeHost host;
+  struct Case {
+    const char* address;
+    bool found;
+  };
+  for (const Case& c : {Case{"localhost", true}, Case{"no-such-host.invalid", false}}) {
+    SCOPED_TRACE(c.address);
+    TestWindows joining({"Bob", QString::fromLatin1(c.address), "x"}, host.listener.port());
+    QSignalSpy lobby(&joining.chat().Sock11(), &net::LineSocket::hostFound);
+    joining.chat().show();
+    EXPECT_TRUE(lobby.isEmpty());  // the window is up before the answer comes
+    if (c.found) {
+      ASSERT_TRUE(host.waitForPeer());
+      EXPECT_EQ(lobby.size(), 1);
+      continue;
+    }
+    QMessageBox* box = nullptr;
+    const auto boxShown = [&] { return (box = visibleBox(joining.chat(), "errorBox")) != nullptr; };
+    ASSERT_TRUE(QTest::qWaitFor(boxShown, 10000));
+    EXPECT_EQ(box->text(), "Host Lookup - Could Not Find Host Entry");
+    EXPECT_TRUE(lobby.isEmpty());
+    EXPECT_FALSE(joining.chat().sock().connected());
+  }
 }
 
 TEST(Tchat, ResetScreenLocationRestoresTheHomeGeometry) {
-  AppWindows windows({"Ann"}, 0);
+  TestWindows windows({"Ann"}, 0);
   Tchat& chat = windows.chat();
   chat.show();
   chat.setGeometry(100, 120, 900, 640);
@@ -200,7 +226,7 @@ TEST(Tchat, ResetScreenLocationRestoresTheHomeGeometry) {
 namespace {
 
 TEST(Tchat, TheLobbyOfferStandsInTheMiddleOfTheDesktopAboveTheOthers) {
-  AppWindows windows({}, 0);
+  TestWindows windows({}, 0);
   windows.chat().show();
   Tdownload& download = windows.download();
   ASSERT_TRUE(QTest::qWaitFor([&] { return download.isVisible(); }, 5000));

@@ -1,28 +1,25 @@
 // The board's clicks in a joining window reach its connection, and a refusal from the host shows
 // on the board until its OK is clicked.
-#include "app/app_windows.h"
 #include "app/fake_host.h"
 #include "app/tchat.h"
+#include "app/test_windows.h"
 #include "window/board_widget.h"
 #include "window/recording_sound_player.h"
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 struct JoinedSeatTwo : ::testing::Test {
   FakeHost host;
-  QTemporaryDir settings;
   RecordingSoundPlayer sounds;
-  AppWindows windows{{"Bob", "127.0.0.1", "false"}, host.listener.port()};
+  TestWindows windows{{"Bob", "127.0.0.1", "false"}, host.listener.port()};
   Tchat& chat = windows.chat();
   BoardWidget& board = *chat.board();
 
   void SetUp() override {
-    chat.setSettingsPath(settings.filePath("wexalobby.ini"));
     chat.setSoundPlayer(&sounds);
     chat.show();
     ASSERT_TRUE(host.waitForPeer());

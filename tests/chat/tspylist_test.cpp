@@ -22,12 +22,20 @@ class TspylistTest : public ::testing::Test {
   QListWidget* list() { return spies.findChild<QListWidget*>("listbox_spys"); }
   QAction* kick() { return spies.findChild<QAction*>("popup_kickhim"); }
   QPoint pointOf(int row) { return list()->visualItemRect(list()->item(row)).center(); }
+  QPoint emptySpot() { return QPoint(20, list()->viewport()->height() - 3); }
+
+  // Moves the pointer onto a point by way of another one: a move to where the pointer already
+  // is (left there by an earlier test) makes no event.
+  void moveTo(const QPoint& point) {
+    QTest::mouseMove(list()->viewport(), point == emptySpot() ? pointOf(0) : emptySpot());
+    QTest::mouseMove(list()->viewport(), point);
+  }
 
   // Moves over an entry, opens the pop-up there, then lets the pointer wander to another one.
   void openPopupOn(int row, int wanderTo) {
-    QTest::mouseMove(list()->viewport(), pointOf(row));
+    moveTo(pointOf(row));
     emit list()->customContextMenuRequested(pointOf(row));
-    QTest::mouseMove(list()->viewport(), pointOf(wanderTo));
+    moveTo(pointOf(wanderTo));
   }
 
   Tspylist spies;
@@ -44,9 +52,9 @@ TEST_F(TspylistTest, KeepsArrivalOrderAndRemovesExactEntries) {
 }
 
 TEST_F(TspylistTest, TracksTheEntryUnderThePointer) {
-  QTest::mouseMove(list()->viewport(), pointOf(1));
+  moveTo(pointOf(1));
   EXPECT_EQ(spies.hoveredEntry(), 1);
-  QTest::mouseMove(list()->viewport(), QPoint(20, list()->viewport()->height() - 3));
+  moveTo(emptySpot());
   EXPECT_EQ(spies.hoveredEntry(), -1);
 }
 
@@ -68,9 +76,8 @@ TEST_F(TspylistTest, RemoveActsOnTheEntryUnderThePointerWhenThePopupOpened) {
 TEST_F(TspylistTest, RemoveDoesNothingOnAnEmptySpotOrAGoneSpy) {
   QSignalSpy removals(&spies, &Tspylist::removeRequested);
   spies.setRemovalEnabled(true);
-  const QPoint below(20, list()->viewport()->height() - 3);
-  QTest::mouseMove(list()->viewport(), below);
-  emit list()->customContextMenuRequested(below);
+  moveTo(emptySpot());
+  emit list()->customContextMenuRequested(emptySpot());
   kick()->trigger();
 
   // Bob leaves while the menu is open: Cy, now in his row, is not removed in his place.

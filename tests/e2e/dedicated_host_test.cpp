@@ -5,7 +5,6 @@
 #include "net/wire_codec.h"
 
 #include <QProcess>
-#include <QTcpServer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -15,20 +14,17 @@
 
 namespace {
 
-quint16 freePort() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  return probe.serverPort();
-}
-
+// The dedicated host on a port the system picks, read back from its first line.
 class DedicatedHost {
  public:
-  DedicatedHost(quint16 port, const QStringList& extra) {
+  explicit DedicatedHost(const QStringList& extra) {
     process_.setProcessChannelMode(QProcess::SeparateChannels);
-    process_.start(QStringLiteral(RELLODAN_HOST_BIN),
-                   QStringList{"--port", QString::number(port)} + extra);
+    process_.start(QStringLiteral(RELLODAN_HOST_BIN), QStringList{"--port", "0"} + extra);
     EXPECT_TRUE(process_.waitForStarted(10000));
-    EXPECT_TRUE(process_.waitForReadyRead(10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return process_.canReadLine(); }, 10000));
+    const QByteArray first = process_.readLine().trimmed();
+    EXPECT_TRUE(first.startsWith(kListening)) << first.toStdString();
+    port_ = first.mid(qsizetype(sizeof kListening) - 1).toUShort();
   }
   ~DedicatedHost() {
     if (process_.state() != QProcess::NotRunning) {
@@ -37,9 +33,12 @@ class DedicatedHost {
     }
   }
   QProcess& process() { return process_; }
+  quint16 port() const { return port_; }
 
  private:
+  static constexpr char kListening[] = "listening on port ";
   QProcess process_;
+  quint16 port_ = 0;
 };
 
 // Checks the order of the notices of one game as a connection sees them, and follows the pawns.
@@ -101,7 +100,7 @@ class GameOrder {
       expect(state_ == State::Moving, notice);
       winner_ = fields.number();
       state_ = State::Won;
-    } else if (command.rfind("CMD_", 0) == 0 && state_ == State::Won) {
+    } else if (state_ == State::Won && command != "CMD_chat") {
       ADD_FAILURE() << "after the winner: " << notice;
     }
     lastCommand_ = command;
@@ -140,8 +139,7 @@ class GameOrder {
 // Plays one game with the seed: logs in, starts with Pouncing and Full Game, hands its own seat to the
 // bot and watches. Returns every notice it received.
 std::vector<std::string> playSeededGame(GameOrder& order) {
-  const quint16 port = freePort();
-  DedicatedHost host(port, {"--seed", "7", "--bot-speed", "100", "--time-scale", "0.02"});
+  DedicatedHost host({"--seed", "7", "--bot-speed", "100", "--time-scale", "0.02"});
   net::LineSocket client;
   std::vector<std::string> notices;
   QObject::connect(&client, &net::LineSocket::messageRead, [&](const QByteArray& message) {
@@ -149,7 +147,7 @@ std::vector<std::string> playSeededGame(GameOrder& order) {
     order.see(notices.back());
   });
   client.setHostName(QStringLiteral("127.0.0.1"));
-  client.setPort(port);
+  client.setPort(host.port());
   client.open();
   EXPECT_TRUE(QTest::qWaitFor([&] { return !notices.empty(); }, 10000));
   if (notices.empty()) return notices;
@@ -158,7 +156,10 @@ std::vector<std::string> playSeededGame(GameOrder& order) {
   client.send("CMD_startgame+Watcher+0+0+0+1+0+0+1+");
   client.send("CMD_justwatch+1+1");
   EXPECT_TRUE(QTest::qWaitFor([&] { return order.winner() != 0; }, 120000));
-  QTest::qWait(100);
+  // A chat answered after the winner: whatever the host sent before it has arrived by then.
+  client.send("CMD_chat+1+gg|clBlack");
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return notices.back() == "CMD_chat+Watcher chats: gg|clBlack"; }, 10000));
 
   // The host logged the connection, the login, the start and the winner.
   host.process().kill();
@@ -184,19 +185,13 @@ TEST(DedicatedHost, SeededGameFollowsTheMessageOrdersToTheWinnerAndReplaysExactl
   EXPECT_EQ(secondGame, firstGame);
 }
 
-TEST(DedicatedHost, StopsCleanlyOnSigtermAndRefusesBadFlags) {
-  DedicatedHost host(freePort(), {});
+TEST(DedicatedHost, StopsCleanlyOnSigterm) {
+  DedicatedHost host({});
   host.process().terminate();
   ASSERT_TRUE(host.process().waitForFinished(10000));
   EXPECT_EQ(host.process().exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(host.process().exitCode(), 0);
   EXPECT_TRUE(host.process().readAllStandardOutput().contains("stopping"));
-
-  QProcess bad;
-  bad.start(QStringLiteral(RELLODAN_HOST_BIN), {"--port", "seventy"});
-  ASSERT_TRUE(bad.waitForFinished(10000));
-  EXPECT_EQ(bad.exitCode(), 2);
-  EXPECT_TRUE(bad.readAllStandardError().startsWith("usage: rellodan-host"));
 }
 
 }  // namespace

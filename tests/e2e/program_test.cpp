@@ -2,8 +2,8 @@
 #include "net/line_socket.h"
 #include "net/protocol.h"
 
+#include <QLocalSocket>
 #include <QProcess>
-#include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,15 +13,15 @@
 
 namespace {
 
-constexpr quint16 kGamePort = 7772;
 
 // One copy of the program, with a runtime folder of its own unless it shares one on purpose.
 class Program {
  public:
-  explicit Program(const QStringList& params, const QString& runtime = {}) {
+  explicit Program(const QStringList& params, const QString& runtime = {})
+      : runtime_(runtime.isEmpty() ? ownRuntime_.path() : runtime) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.isEmpty() ? runtime_.path() : runtime);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_);
     process_.setProcessEnvironment(env);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(QStringLiteral(RELLODAN_BIN), params);
@@ -33,13 +33,28 @@ class Program {
       process_.waitForFinished(5000);
     }
   }
-  QString runtime() const { return runtime_.path(); }
+  const QString& runtime() const { return runtime_; }
   bool running() const { return process_.state() == QProcess::Running; }
+  // Asks the copy to come forward, as a second start does, and waits for its answer. The copy
+  // answers from its event loop, so by then its start-up, hosting included, is complete.
+  bool waitUntilServing() const {
+    const QString guard = runtime_ + QStringLiteral("/duvi38");
+    return QTest::qWaitFor(
+        [&] {
+          QLocalSocket caller;
+          caller.connectToServer(guard);
+          if (!caller.waitForConnected(1000)) return false;
+          caller.write("activate");
+          return caller.waitForDisconnected(5000);
+        },
+        10000);
+  }
   bool waitForExit(int ms) { return process_.waitForFinished(ms); }
   int exitCode() const { return process_.exitCode(); }
 
  private:
-  QTemporaryDir runtime_;
+  QTemporaryDir ownRuntime_;
+  QString runtime_;
   QProcess process_;
 };
 
@@ -68,29 +83,20 @@ struct Client {
   Inbox inbox{*socket};
 };
 
-std::unique_ptr<Client> connectWhenListening() {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    auto client = std::make_unique<Client>();
-    bool failed = false;
-    net::LineSocket& socket = *client->socket;
-    socket.setHostName(QStringLiteral("127.0.0.1"));
-    socket.setPort(kGamePort);
-    QObject::connect(&socket, &net::LineSocket::info, [&failed](int code, const QString&) {
-      if (code != 0) failed = true;
-    });
-    socket.open();
-    static_cast<void>(QTest::qWaitFor([&] { return socket.connected() || failed; }, 5000));
-    if (socket.connected()) return client;
-    QTest::qWait(100);
-  }
-  ADD_FAILURE() << "the program never listened on the game port";
-  return std::make_unique<Client>();
+std::unique_ptr<Client> connectToTheGamePort() {
+  auto client = std::make_unique<Client>();
+  net::LineSocket& socket = *client->socket;
+  socket.setHostName(QStringLiteral("127.0.0.1"));
+  socket.setPort(protocol::kGamePort);
+  socket.open();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return socket.connected(); }, 5000)) << "nobody listens";
+  return client;
 }
-
 
 TEST(Program, SoloGameHostsOnTheGamePortWithItsOwnWindowAsSlotOne) {
   Program solo({});
-  auto client = connectWhenListening();
+  ASSERT_TRUE(solo.waitUntilServing());
+  auto client = connectToTheGamePort();
   const QList<QByteArray> login = client->inbox.take(1);
   ASSERT_EQ(login.size(), 1);
   // The window connected first, so this client is the second connection.
@@ -108,30 +114,29 @@ TEST(Program, SoloGameHostsOnTheGamePortWithItsOwnWindowAsSlotOne) {
 
 TEST(Program, TwoParametersLeaveTheWindowIdle) {
   Program idle({QStringLiteral("Ann"), QStringLiteral("127.0.0.1")});
-  QTest::qWait(1500);
+  ASSERT_TRUE(idle.waitUntilServing());
   EXPECT_TRUE(idle.running());
   QTcpSocket probe;
-  probe.connectToHost(QHostAddress::LocalHost, kGamePort);
+  probe.connectToHost(QHostAddress::LocalHost, protocol::kGamePort);
   EXPECT_FALSE(probe.waitForConnected(500));
 }
 
 TEST(Program, SecondStartHandsOverToTheFirstAndEnds) {
   Program first({QStringLiteral("Ann"), QStringLiteral("127.0.0.1")});
-  QTest::qWait(1000);
-  ASSERT_TRUE(first.running());
+  ASSERT_TRUE(first.waitUntilServing());
   Program second({}, first.runtime());
   ASSERT_TRUE(second.waitForExit(10000));
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_TRUE(first.running());
   // The second copy never hosted: nothing listens on the game port.
   QTcpSocket probe;
-  probe.connectToHost(QHostAddress::LocalHost, kGamePort);
+  probe.connectToHost(QHostAddress::LocalHost, protocol::kGamePort);
   EXPECT_FALSE(probe.waitForConnected(500));
 }
 
 TEST(Program, JoinerAnswersTheLoginAndEndsWhenTheHostCloses) {
   net::LineSocket host;
-  host.setPort(kGamePort);
+  host.setPort(protocol::kGamePort);
   host.setListen();
   net::LineSocket* joined = nullptr;
   QObject::connect(&host, &net::LineSocket::acceptPending, [&] { joined = host.accept(&host); });

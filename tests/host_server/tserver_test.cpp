@@ -47,10 +47,14 @@ class User {
   }
   // Everything received so far, emptying the record.
   QList<QByteArray> take() { return std::exchange(received_, {}); }
-  // What arrives within a short while after the last request.
-  QList<QByteArray> settle(int ms = 150) {
-    QTest::qWait(ms);
-    return take();
+  // Everything received up to and including `last`, once it has arrived. What the host sent
+  // before it has arrived too: one connection keeps its order.
+  QList<QByteArray> takeThrough(const QByteArray& last) {
+    if (!waitForMessage(last)) return take();
+    const qsizetype end = received_.indexOf(last) + 1;
+    QList<QByteArray> taken = received_.mid(0, end);
+    received_.remove(0, end);
+    return taken;
   }
   // Waits until the message has arrived; true if it did.
   bool waitForMessage(const QByteArray& message) {
@@ -105,7 +109,9 @@ TEST_F(TServerTest, LoginAnnouncesToAllAndListsTheOthersToTheNewcomer) {
                                            "CMD_existingplayers+2+Bob+Co", "CMD_wrongversion+"}));
   ASSERT_TRUE(ann.waitFor(2));
   EXPECT_EQ(ann.take(), (QList<QByteArray>{"CMD_newplayerinfo+3+Old", "CMD_havewrongversion+Old"}));
-  EXPECT_EQ(bob.settle(), QList<QByteArray>{"CMD_newplayerinfo+3+Old"});
+  old.send("CMD_chat+3+hi|clBlack");
+  EXPECT_EQ(bob.takeThrough("CMD_chat+Old chats: hi|clBlack"),
+            (QList<QByteArray>{"CMD_newplayerinfo+3+Old", "CMD_chat+Old chats: hi|clBlack"}));
 }
 
 TEST_F(TServerTest, LowestFreeSlotIsReusedAndATenthConnectionIsTurnedAway) {
@@ -132,16 +138,18 @@ TEST_F(TServerTest, RemovalOnlyFromSlotOneAndForgedSendersIgnored) {
   User& ann = logIn("Ann");
   User& bob = logIn("Bob");
   User& cid = logIn("Cid");
-  ann.settle();
-  bob.settle();
-  cid.settle();
+  cid.send("CMD_chat+3+in|clBlack");
+  for (User* user : {&ann, &bob, &cid}) {
+    ASSERT_TRUE(user->waitForMessage("CMD_chat+Cid chats: in|clBlack"));
+    user->take();
+  }
 
   bob.send("CMD_kickhim+2+3+");   // not the host
   bob.send("CMD_kickhim+1+3+");   // pretends to be the host
   bob.send("CMD_chat+3+I am Cid|clRed");  // pretends to be Cid
   bob.send("CMD_chat+2+x|clBlack");
-  ASSERT_TRUE(cid.waitFor(1));
-  EXPECT_EQ(cid.settle(), QList<QByteArray>{"CMD_chat+Bob chats: x|clBlack"});
+  EXPECT_EQ(cid.takeThrough("CMD_chat+Bob chats: x|clBlack"),
+            QList<QByteArray>{"CMD_chat+Bob chats: x|clBlack"});
   EXPECT_FALSE(cid.closed());
 
   ann.send("CMD_kickhim+1+3+");
@@ -161,7 +169,8 @@ TEST_F(TServerTest, FloodingConnectionsAreClosedAndOthersStillServed) {
       {"more requests than may wait", requests},
   };
   User& ann = logIn("Ann");
-  ann.settle();
+  ASSERT_TRUE(ann.waitForMessage("CMD_newplayerinfo+1+Ann"));
+  ann.take();
   for (const auto& f : floods) {
     QTcpSocket flood;
     flood.connectToHost(QHostAddress::LocalHost, server_.port());
@@ -170,10 +179,10 @@ TEST_F(TServerTest, FloodingConnectionsAreClosedAndOthersStillServed) {
     flood.flush();
     EXPECT_TRUE(QTest::qWaitFor([&] { return server_.connectionCount() == 1; }, 5000)) << f.what;
     // It never logged in, so nobody hears of its leaving; Ann is still served.
-    EXPECT_TRUE(ann.settle().isEmpty()) << f.what;
     ann.send("CMD_chat+1+ok|clBlack");
-    EXPECT_TRUE(ann.waitForMessage("CMD_chat+Ann chats: ok|clBlack")) << f.what;
-    ann.take();
+    EXPECT_EQ(ann.takeThrough("CMD_chat+Ann chats: ok|clBlack"),
+              QList<QByteArray>{"CMD_chat+Ann chats: ok|clBlack"})
+        << f.what;
   }
 }
 

@@ -2,7 +2,9 @@
 #include "net/protocol.h"
 #include "net/receive_queue.h"
 #include "net/socket_error.h"
+#include "support/closed_port.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -121,18 +123,13 @@ TEST(LineSocket, PeerHangUpRaisesDisconnectThenSocketClosed) {
 }
 
 TEST(LineSocket, RefusedConnectReportsWinsockErrorAndStaysUnconnected) {
-  quint16 freePort = 0;
-  {
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    freePort = probe.serverPort();
-  }
-  auto client = openClient(freePort);
+  ClosedPort closed;
+  auto client = openClient(closed.port());
   QSignalSpy info(client.get(), &LineSocket::info);
   ASSERT_TRUE(info.wait(5000));
   EXPECT_EQ(info.first().at(0).toInt(), 10061);
   EXPECT_EQ(info.first().at(1).toString(), "Error #10061 (WSAECONNREFUSED)");
-  QTest::qWait(50);
+  QCoreApplication::processEvents();  // whatever the refusal left queued
   EXPECT_EQ(info.size(), 1);  // no "Socket Closed" for a connect that never succeeded
   EXPECT_FALSE(client->connected());
 }
@@ -162,14 +159,31 @@ TEST(LineSocket, OperationErrorsCarryTheirTexts) {
   } catch (const net::SocketError& e) {
     EXPECT_STREQ(e.what(), "Listen - Error Binding Socket");
   }
+}
 
-  LineSocket lost;
-  lost.setHostName(QStringLiteral("no-such-host.invalid"));
-  try {
-    lost.open();
-    FAIL();
-  } catch (const net::SocketError& e) {
-    EXPECT_STREQ(e.what(), "Host Lookup - Could Not Find Host Entry");
+TEST(LineSocket, HostNamesAreLookedUpWithoutBlockingAndOnlyAFoundOneConnects) {
+  Listener listener;
+  struct Case {
+    const char* host;
+    bool found;
+  };
+  for (const Case& c : {Case{"no-such-host.invalid", false}, Case{"localhost", true}}) {
+    SCOPED_TRACE(c.host);
+    LineSocket client;
+    client.setHostName(QString::fromLatin1(c.host));
+    client.setPort(listener.socket.port());
+    QSignalSpy found(&client, &LineSocket::hostFound);
+    QSignalSpy failed(&client, &LineSocket::lookupFailed);
+    client.open();
+    EXPECT_TRUE(found.isEmpty() && failed.isEmpty());  // open returned before the answer came
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !found.isEmpty() || !failed.isEmpty(); }, 10000));
+    EXPECT_EQ(found.size(), c.found ? 1 : 0);
+    if (c.found) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return client.connected(); }, 5000));
+    } else {
+      EXPECT_EQ(failed.first().at(0).toString(), "Host Lookup - Could Not Find Host Entry");
+      EXPECT_FALSE(client.connected());
+    }
   }
 }
 
@@ -229,9 +243,9 @@ TEST(ReceiveQueue, HandsOnOneMessagePerTickInOrderAndSleepsWhenEmpty) {
   queue.append(5, "kept");
   queue.append(4, "gone too");
   queue.discard(4);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return handled.size() == 1; }, 5000));
-  QTest::qWait(20);
-  EXPECT_EQ(handled, (std::vector<std::string>{"5:kept"}));
+  queue.append(5, "last");  // handed on after anything that was still waiting before it
+  ASSERT_TRUE(QTest::qWaitFor([&] { return handled.size() == 2; }, 5000));
+  EXPECT_EQ(handled, (std::vector<std::string>{"5:kept", "5:last"}));
 }
 
 }  // namespace

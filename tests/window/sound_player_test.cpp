@@ -4,6 +4,7 @@
 #include <QAudioDevice>
 #include <QFile>
 #include <QMediaDevices>
+#include <QSoundEffect>
 #include <QTest>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -63,8 +64,8 @@ TEST(SoundEffectPlayer, WithoutAnAudioOutputPlaysNothing) {
   SoundEffectPlayer player;
   player.play(QStringLiteral("dice"));
   player.playTurn();
-  QTest::qWait(50);
   EXPECT_TRUE(player.playing().isEmpty());
+  EXPECT_TRUE(player.findChildren<QSoundEffect*>().isEmpty());  // nothing even loaded
 }
 
 // With an audio output, a new sound cuts off the one still playing.
@@ -72,8 +73,16 @@ TEST(SoundEffectPlayer, NewSoundCutsOffTheOld) {
   registerResources();
   if (QMediaDevices::audioOutputs().isEmpty()) GTEST_SKIP() << "no audio output";
   SoundEffectPlayer player;
+  const auto sounding = [&player] {
+    QStringList names;
+    for (const QSoundEffect* effect : player.findChildren<QSoundEffect*>()) {
+      if (effect->isPlaying()) names << effect->source().fileName();
+    }
+    return names.join(' ').toStdString();
+  };
   player.play(QStringLiteral("winner"));
-  QTRY_COMPARE_WITH_TIMEOUT(player.playing(), QStringLiteral("winner"), 2000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return player.playing() == "winner"; }, 2000));
   player.play(QStringLiteral("movepiece"));
-  QTRY_COMPARE_WITH_TIMEOUT(player.playing(), QStringLiteral("movepiece"), 2000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return player.playing() == "movepiece"; }, 2000));
+  EXPECT_EQ(sounding(), "movepiece.wav");
 }

@@ -1,41 +1,24 @@
 #include "host_options.h"
 
-namespace {
+#include <limits>
 
-std::optional<qulonglong> number(const QString& text, qulonglong max) {
-  bool ok = false;
-  const qulonglong value = text.toULongLong(&ok, 10);
-  if (!ok || value > max || text.startsWith(QLatin1Char('+'))) return std::nullopt;
-  return value;
-}
+std::variant<DedicatedOptions, ToolExit> parseDedicatedOptions(const QStringList& args) {
+  ToolCommandLine line(
+      QStringLiteral("rellodan-host"),
+      {toolOption("port", "N", "TCP port to listen on (7772; 0: any free one)"),
+       toolOption("bot-speed", "MS", "milliseconds a bot waits before it acts (1000)"),
+       toolOption("seed", "N", "seed of the dice, for games that replay exactly"),
+       toolOption("time-scale", "F", "factor on the turn and bot timers (1)")});
+  if (auto exit = line.parse(args)) return *exit;
 
-}  // namespace
-
-std::optional<DedicatedOptions> parseDedicatedOptions(const QStringList& args) {
   DedicatedOptions options;
-  for (qsizetype i = 0; i < args.size(); i += 2) {
-    if (i + 1 >= args.size()) return std::nullopt;
-    const QString& flag = args.at(i);
-    const QString& value = args.at(i + 1);
-    if (flag == QLatin1String("--port")) {
-      const auto port = number(value, 65535);
-      if (!port) return std::nullopt;
-      options.port = static_cast<quint16>(*port);
-    } else if (flag == QLatin1String("--bot-speed")) {
-      const auto ms = number(value, 60000);
-      if (!ms) return std::nullopt;
-      options.botSpeedMs = static_cast<int>(*ms);
-    } else if (flag == QLatin1String("--seed")) {
-      const auto seed = number(value, 0xFFFFFFFFull);
-      if (!seed) return std::nullopt;
-      options.seed = static_cast<std::uint32_t>(*seed);
-    } else if (flag == QLatin1String("--time-scale")) {
-      bool ok = false;
-      options.timeScale = value.toDouble(&ok);
-      if (!ok || options.timeScale <= 0 || options.timeScale > 100) return std::nullopt;
-    } else {
-      return std::nullopt;
-    }
-  }
+  line.read(QStringLiteral("port"), quint16{0}, std::numeric_limits<quint16>::max(), options.port);
+  line.read(QStringLiteral("bot-speed"), 0, 60000, options.botSpeedMs);
+  std::uint32_t seed = 0;
+  line.read(QStringLiteral("seed"), std::uint32_t{0}, std::numeric_limits<std::uint32_t>::max(),
+            seed);
+  if (line.isSet(QStringLiteral("seed"))) options.seed = seed;
+  line.readFactor(QStringLiteral("time-scale"), 100, options.timeScale);
+  if (auto exit = line.badValue()) return *exit;
   return options;
 }

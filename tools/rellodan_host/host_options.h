@@ -3,11 +3,13 @@
 
 #include "host/bot_speed.h"
 #include "net/protocol.h"
+#include "tool_command_line.h"
 
 #include <QStringList>
 
 #include <cstdint>
 #include <optional>
+#include <variant>
 
 struct DedicatedOptions {
   quint16 port = protocol::kGamePort;
@@ -17,8 +19,6 @@ struct DedicatedOptions {
   double timeScale = 1.0;
 };
 
-// nullopt for a bad or missing flag value.
-std::optional<DedicatedOptions> parseDedicatedOptions(const QStringList& args);
-
-inline constexpr const char* kHostUsage =
-    "usage: rellodan-host [--port N] [--bot-speed MS] [--seed N] [--time-scale F]";
+// The options to run with, or how the run ends (--help, a bad option or value). `args` are the
+// arguments after the program's name.
+std::variant<DedicatedOptions, ToolExit> parseDedicatedOptions(const QStringList& args);

@@ -11,11 +11,9 @@
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  const auto options = parseDedicatedOptions(QCoreApplication::arguments().mid(1));
-  if (!options) {
-    std::fprintf(stderr, "%s\n", kHostUsage);
-    return 2;
-  }
+  const auto parsed = parseDedicatedOptions(QCoreApplication::arguments().mid(1));
+  if (const auto* exit = std::get_if<ToolExit>(&parsed)) return finish(*exit);
+  const auto* options = std::get_if<DedicatedOptions>(&parsed);
 
   TServer::Options serverOptions;
   serverOptions.port = options->port;

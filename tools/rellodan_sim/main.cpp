@@ -1,5 +1,7 @@
 // rellodan-sim: plays games of four bots on the host core and prints how they went.
 
+#include <QCoreApplication>
+
 #include <chrono>
 #include <iostream>
 
@@ -8,11 +10,10 @@
 #include "sim_report.h"
 
 int main(int argc, char** argv) {
-  const auto options = parseSimOptions(argc, argv);
-  if (!options) {
-    std::cerr << kSimUsage << "\n";
-    return 2;
-  }
+  QCoreApplication app(argc, argv);
+  const auto parsed = parseSimOptions(QCoreApplication::arguments().mid(1));
+  if (const auto* exit = std::get_if<ToolExit>(&parsed)) return finish(*exit);
+  const auto* options = std::get_if<SimOptions>(&parsed);
   host::Simulation simulation(options->seed, options->rules);
   SimReport report;
   const auto start = std::chrono::steady_clock::now();

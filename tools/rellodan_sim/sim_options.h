@@ -1,10 +1,13 @@
 #pragma once
 // The simulator's command line.
 
-#include <cstdint>
-#include <optional>
-
 #include "host/game_state.h"
+#include "tool_command_line.h"
+
+#include <QStringList>
+
+#include <cstdint>
+#include <variant>
 
 struct SimOptions {
   long games = 0;
@@ -12,9 +15,6 @@ struct SimOptions {
   host::HouseRules rules;
 };
 
-// nullopt for a bad or missing flag.
-std::optional<SimOptions> parseSimOptions(int argc, char** argv);
-
-inline constexpr const char* kSimUsage =
-    "usage: rellodan-sim --games N [--seed S] [--penalty 0|1] [--passing 0|1] [--blocking 0|1] "
-    "[--pouncing 0|1] [--team 0|1] [--limit L] [--full 0|1]";
+// The options to run with, or how the run ends (--help, a bad or missing option or value).
+// `args` are the arguments after the program's name.
+std::variant<SimOptions, ToolExit> parseSimOptions(const QStringList& args);

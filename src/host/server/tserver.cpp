@@ -74,7 +74,6 @@ void TServer::bind(int slot) {
   if (slot < 1 || slot > kSlots || !connection) return;
   if (connections_[slot]) release(slot);
   connections_[slot] = connection;
-  connection->setTag(slot);
   connect(connection, &net::LineSocket::messageRead, this, [this, slot](const QByteArray& message) {
     if (socktimer_.waiting(slot) >= kWaitingLimit) {
       core_->tempsockDisconnect(slot);

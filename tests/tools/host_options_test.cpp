@@ -1,0 +1,90 @@
+// The dedicated host's command line: the values it runs with, --help, and what it refuses.
+#include "host_options.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+DedicatedOptions runsWith(const QStringList& args) {
+  const auto parsed = parseDedicatedOptions(args);
+  if (const auto* exit = std::get_if<ToolExit>(&parsed)) {
+    ADD_FAILURE() << exit->text.toStdString();
+    return {};
+  }
+  return std::get<DedicatedOptions>(parsed);
+}
+
+ToolExit endsWith(const QStringList& args) {
+  const auto parsed = parseDedicatedOptions(args);
+  if (const auto* exit = std::get_if<ToolExit>(&parsed)) return *exit;
+  ADD_FAILURE() << "runs";
+  return {-1, {}};
+}
+
+TEST(HostOptions, DefaultsAndEveryOptionInBothSpellings) {
+  const DedicatedOptions defaults = runsWith({});
+  EXPECT_EQ(defaults.port, 7772);
+  EXPECT_EQ(defaults.botSpeedMs, 1000);
+  EXPECT_FALSE(defaults.seed.has_value());
+  EXPECT_EQ(defaults.timeScale, 1.0);
+
+  for (const QStringList& args :
+       {QStringList{"--port", "0", "--bot-speed", "60000", "--seed", "4294967295", "--time-scale",
+                    "0.02"},
+        QStringList{"--port=0", "--bot-speed=60000", "--seed=4294967295", "--time-scale=0.02"}}) {
+    SCOPED_TRACE(args.join(' ').toStdString());
+    const DedicatedOptions options = runsWith(args);
+    EXPECT_EQ(options.port, 0);
+    EXPECT_EQ(options.botSpeedMs, 60000);
+    EXPECT_EQ(options.seed, 4294967295u);
+    EXPECT_EQ(options.timeScale, 0.02);
+  }
+}
+
+TEST(HostOptions, HelpGoesToStandardOutputWithEveryOption) {
+  for (const char* help : {"--help", "-h"}) {
+    const ToolExit exit = endsWith({"--port", "1", help});
+    EXPECT_EQ(exit.code, 0) << help;
+    EXPECT_TRUE(exit.text.startsWith(
+        "usage: rellodan-host [--port N] [--bot-speed MS] [--seed N] [--time-scale F]\n\n"))
+        << exit.text.toStdString();
+    for (const char* option :
+         {"--port N ", "--bot-speed MS ", "--seed N ", "--time-scale F ", "--help "}) {
+      EXPECT_TRUE(exit.text.contains(option)) << option;
+    }
+  }
+}
+
+TEST(HostOptions, BadLinesEndWithTheErrorAndTheUsage) {
+  const struct {
+    QStringList args;
+    const char* error;
+  } cases[] = {
+      {{"--port", "65536"}, "Bad value '65536' for '--port'."},
+      {{"--port", "seventy"}, "Bad value 'seventy' for '--port'."},
+      {{"--port", "+80"}, "Bad value '+80' for '--port'."},
+      {{"--port", " 80"}, "Bad value ' 80' for '--port'."},
+      {{"--port"}, "Missing value after '--port'."},
+      {{"--bot-speed", "60001"}, "Bad value '60001' for '--bot-speed'."},
+      {{"--seed", "-1"}, "Bad value '-1' for '--seed'."},
+      {{"--seed", "4294967296"}, "Bad value '4294967296' for '--seed'."},
+      {{"--time-scale", "0"}, "Bad value '0' for '--time-scale'."},
+      {{"--time-scale", "100.5"}, "Bad value '100.5' for '--time-scale'."},
+      {{"--time-scale", "fast"}, "Bad value 'fast' for '--time-scale'."},
+      {{"--colour", "red"}, "Unknown option 'colour'."},
+      {{"-port", "80"}, "Unknown options: p, o, r, t."},
+      {{"--port", "80", "extra"}, "Unexpected argument 'extra'."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const ToolExit exit = endsWith(c.args);
+    EXPECT_EQ(exit.code, 2);
+    EXPECT_EQ(exit.text,
+              QStringLiteral("rellodan-host: %1\n"
+                             "usage: rellodan-host [--port N] [--bot-speed MS] [--seed N] "
+                             "[--time-scale F]\n")
+                  .arg(QLatin1String(c.error)));
+  }
+}
+
+}  // namespace
