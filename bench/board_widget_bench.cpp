@@ -18,11 +18,12 @@ namespace {
 void fillBoard(BoardWidget& board) {
   play::GameBoard& model = board.model();
   model.setOwnSlot(1);
-  for (int seat = 1; seat <= 4; ++seat) model.setCaption(seat, QStringLiteral("Player %1").arg(seat));
+  for (int seat = 1; seat <= 4; ++seat)
+    model.setCaption(seat, QStringLiteral("Player %1").arg(seat));
   model.setHosting(true);
   model.startthegame("Ann+1+1+1+1+t+f+1+3+1+");
-  const char* moves[] = {"1+1+1+9+8+", "1+1+2+9+8+", "1+1+3+97+71+", "2+1+1+44+13+",
-                         "2+1+2+52+34+", "3+1+1+60+12+", "3+1+2+3+47+", "3+1+3+78+66+"};
+  const char* moves[] = {"1+1+1+9+8+",   "1+1+2+9+8+",   "1+1+3+97+71+", "2+1+1+44+13+",
+                         "2+1+2+52+34+", "3+1+1+60+12+", "3+1+2+3+47+",  "3+1+3+78+66+"};
   for (const char* move : moves) model.movehim(std::string(move) + "0+0+0+0+0+0+0+0+f+");
   model.getnextplayer("1+1+");
   model.hisdice("1+2+5+5+5+5+1+");

@@ -15,11 +15,8 @@ GameState busyBoard() {
   GameState game;
   game.rules.blocking = true;
   game.rules.pouncing = true;
-  const int squares[5][5] = {{},
-                             {0, 10, 20, 40, 50},
-                             {0, 11, 11, 51, 30},
-                             {0, 21, 21, 60, 62},
-                             {0, 41, 41, 51, 65}};
+  const int squares[5][5] = {
+      {}, {0, 10, 20, 40, 50}, {0, 11, 11, 51, 30}, {0, 21, 21, 60, 62}, {0, 41, 41, 51, 65}};
   for (int seat = 1; seat <= 4; ++seat) {
     for (int pawn = 1; pawn <= 4; ++pawn) game.pawns.place(seat, pawn, squares[seat][pawn]);
   }

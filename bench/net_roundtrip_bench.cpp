@@ -29,7 +29,8 @@ void BM_ClientHostRoundTrip(benchmark::State& state) {
   client.setHostName(QStringLiteral("127.0.0.1"));
   client.setPort(listener.port());
   client.open();
-  while (!accepted || !client.connected()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  while (!accepted || !client.connected())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   QObject::connect(accepted, &net::LineSocket::messageRead,
                    [&](const QByteArray& m) { hostQueue.append(1, m.toStdString()); });
   QObject::connect(&client, &net::LineSocket::messageRead,
@@ -41,7 +42,10 @@ void BM_ClientHostRoundTrip(benchmark::State& state) {
     while (!answered) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
 }
-BENCHMARK(BM_ClientHostRoundTrip)->UseRealTime()->Unit(benchmark::kMicrosecond)->Repetitions(5)
+BENCHMARK(BM_ClientHostRoundTrip)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

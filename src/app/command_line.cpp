@@ -8,6 +8,7 @@ StartUp readCommandLine(const QStringList& params) {
   StartUp startUp{Role::Idle, params.value(0), params.value(1),
                   QStringLiteral("Loading Multi-player Game.. Please Wait.")};
   // Only the exact lower-case word hosts; anything after the third parameter is ignored.
-  if (params.size() >= 3) startUp.role = params.at(2) == QLatin1String("true") ? Role::Host : Role::Join;
+  if (params.size() >= 3)
+    startUp.role = params.at(2) == QLatin1String("true") ? Role::Host : Role::Join;
   return startUp;
 }

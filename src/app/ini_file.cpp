@@ -67,9 +67,9 @@ std::optional<Entry> entryOf(const Line& line) {
 
 // Where a key stands, or would go, in the file's lines.
 struct Place {
-  std::optional<std::size_t> section;   // the section's header line
-  std::size_t lastLineOfSection = 0;    // its header or its last key line
-  std::optional<std::size_t> key;       // the key's line
+  std::optional<std::size_t> section;  // the section's header line
+  std::size_t lastLineOfSection = 0;   // its header or its last key line
+  std::optional<std::size_t> key;      // the key's line
 };
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
@@ -139,9 +139,8 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
   const auto bytes = readAll(path_);
   if (!bytes) throw IniWriteError(fullPath(path_));
   std::vector<Line> lines = splitLines(*bytes);
-  const QByteArray ending = lines.empty() || lines.front().ending.isEmpty()
-                                ? QByteArray("\n")
-                                : lines.front().ending;
+  const QByteArray ending =
+      lines.empty() || lines.front().ending.isEmpty() ? QByteArray("\n") : lines.front().ending;
   const QByteArray entry = singleLine(key) + '=' + singleLine(value);
 
   const Place place = find(lines, section, key);
@@ -151,7 +150,8 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     std::size_t at = place.section ? place.lastLineOfSection + 1 : lines.size();
     // The line before the new ones may be the file's last, without a line break.
     if (at > 0 && lines[at - 1].ending.isEmpty()) lines[at - 1].ending = ending;
-    if (!place.section) lines.insert(lines.begin() + at++, {'[' + singleLine(section) + ']', ending});
+    if (!place.section)
+      lines.insert(lines.begin() + at++, {'[' + singleLine(section) + ']', ending});
     lines.insert(lines.begin() + at, {entry, ending});
   }
 

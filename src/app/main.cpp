@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
   RunningMarker running(QStringLiteral("rellodan"));
 
   AppWindows windows(QApplication::arguments().mid(1));
-  QObject::connect(&guard, &SingleInstance::activationRequested, [&windows] { windows.activate(); });
+  QObject::connect(&guard, &SingleInstance::activationRequested,
+                   [&windows] { windows.activate(); });
   windows.chat().show();
   return QApplication::exec();
 }

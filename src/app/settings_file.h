@@ -36,7 +36,7 @@ struct Settings {
   std::array<QString, 9> phrases{};
   bool playSounds = true;
   int botSpeed = host::kNormalBotDelayMs;  // one of the three Bot Speed delays
-  int turnSound = 0;  // 0 Classic, 1 New
+  int turnSound = 0;                       // 0 Classic, 1 New
 };
 
 // Every key in its order; missing keys and numbers that are not numbers give the defaults above.

@@ -31,7 +31,9 @@ SingleInstance::SingleInstance(const QString& name, QObject* parent)
   });
 }
 
-QString SingleInstance::lockPath() const { return runtimeFolder() + QLatin1Char('/') + name_ + ".lock"; }
+QString SingleInstance::lockPath() const {
+  return runtimeFolder() + QLatin1Char('/') + name_ + ".lock";
+}
 
 QString SingleInstance::socketPath() const { return runtimeFolder() + QLatin1Char('/') + name_; }
 

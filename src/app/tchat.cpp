@@ -90,8 +90,7 @@ void Tchat::processparams() {
       if (download_) download_->show();
       hostpress();
       break;
-    case Role::Idle:
-      break;
+    case Role::Idle: break;
     case Role::Host:
       if (hostpress()) openLobbyConnection();
       break;
@@ -195,5 +194,6 @@ void Tchat::resizeEvent(QResizeEvent* event) {
   if (!client || !mainchat_) return;
   const QSize grown = client->size() - kBaseClientSize;
   mainchat_->setGeometry(kChatPanePlace.adjusted(0, 0, grown.width(), grown.height()));
-  mychat_->setGeometry(kChatEntryPlace.translated(0, grown.height()).adjusted(0, 0, grown.width(), 0));
+  mychat_->setGeometry(
+      kChatEntryPlace.translated(0, grown.height()).adjusted(0, 0, grown.width(), 0));
 }

@@ -57,8 +57,8 @@ void Tchat::buildChat() {
 }
 
 void Tchat::sendit() {
-  const SendDecision decision = sendDecision(mychat_->sanitisedText(), shared_.loggedIn, shared_.slot,
-                                             chat_.textColour, chat_.actionColour);
+  const SendDecision decision = sendDecision(mychat_->sanitisedText(), shared_.loggedIn,
+                                             shared_.slot, chat_.textColour, chat_.actionColour);
   if (decision.message) send(*decision.message);
   if (decision.clearEntry) mychat_->clear();
 }

@@ -90,7 +90,8 @@ void Tchat::sendloginfo(std::string_view rest) {
 }
 
 void Tchat::havewrongversion(std::string_view rest) {
-  addlinetochat(wire::fromWire(rest) + QStringLiteral(" has a different version of the game then you."),
+  addlinetochat(wire::fromWire(rest) +
+                    QStringLiteral(" has a different version of the game then you."),
                 shared_.systemColour);
 }
 
@@ -100,8 +101,8 @@ void Tchat::wrongversion(std::string_view) {
 }
 
 void Tchat::gamefull(std::string_view) {
-  auto* box = new QMessageBox(QMessageBox::Information, windowTitle(), QStringLiteral("Game is full"),
-                              QMessageBox::Ok, this);
+  auto* box = new QMessageBox(QMessageBox::Information, windowTitle(),
+                              QStringLiteral("Game is full"), QMessageBox::Ok, this);
   box->setObjectName(QStringLiteral("fullBox"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   fullBoxShown_ = true;

@@ -61,10 +61,12 @@ void Tchat::buildMenus() {
   connect(StartGame1_, &QAction::triggered, this, &Tchat::button_startClick);
   StartGame1_->setEnabled(false);
   file->addSeparator();
-  connect(addItem(file, QStringLiteral("Exit"), "Exit1"), &QAction::triggered, this, &Tchat::Exit1Click);
+  connect(addItem(file, QStringLiteral("Exit"), "Exit1"), &QAction::triggered, this,
+          &Tchat::Exit1Click);
 
   QMenu* options = addMenu(bar, QStringLiteral("Options"), "Options1");
-  soundItems_.PlaySounds1 = addCheckItem(options, QStringLiteral("Play Sounds"), "PlaySounds1", true);
+  soundItems_.PlaySounds1 =
+      addCheckItem(options, QStringLiteral("Play Sounds"), "PlaySounds1", true);
   QMenu* turnSound = addSubmenu(options, QStringLiteral("Turn Sound"), "TurnSound1");
   soundItems_.Classic1 = addItem(turnSound, QStringLiteral("Classic"), "Classic1");
   soundItems_.New1 = addItem(turnSound, QStringLiteral("New"), "New1");
@@ -81,19 +83,20 @@ void Tchat::buildMenus() {
   options->addSeparator();
   connect(addItem(options, QStringLiteral("Text Color"), "TextColor1"), &QAction::triggered, this,
           &Tchat::TextColor1Click);
-  connect(addItem(options, QStringLiteral("Action Color"), "ActionColor1"), &QAction::triggered, this,
-          &Tchat::ActionColor1Click);
+  connect(addItem(options, QStringLiteral("Action Color"), "ActionColor1"), &QAction::triggered,
+          this, &Tchat::ActionColor1Click);
   QMenu* textSize = addSubmenu(options, QStringLiteral("Text Size"), "TextSize1");
   chat_.textSize = radioGroup(textSize, {addValueItem(textSize, QStringLiteral("8"), "N81", 8),
                                          addValueItem(textSize, QStringLiteral("10"), "N101", 10),
                                          addValueItem(textSize, QStringLiteral("12"), "N121", 12),
                                          addValueItem(textSize, QStringLiteral("14"), "N141", 14)});
   connect(chat_.textSize, &QActionGroup::triggered, this, &Tchat::N14Click);
-  chat_.ScrollChatOff1 = addCheckItem(options, QStringLiteral("Scroll Chat Off"), "ScrollChatOff1", false);
+  chat_.ScrollChatOff1 =
+      addCheckItem(options, QStringLiteral("Scroll Chat Off"), "ScrollChatOff1", false);
   chat_.ScrollChatOff1->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
   connect(chat_.ScrollChatOff1, &QAction::triggered, this, &Tchat::ScrollChatOff1Click);
-  connect(addItem(options, QStringLiteral("Clear Main Chat"), "ClearMainChat1"), &QAction::triggered, this,
-          &Tchat::ClearMainChat1Click);
+  connect(addItem(options, QStringLiteral("Clear Main Chat"), "ClearMainChat1"),
+          &QAction::triggered, this, &Tchat::ClearMainChat1Click);
   connect(addItem(options, QStringLiteral("Reset Screen Location"), "ResetScreenLocation1"),
           &QAction::triggered, this, &Tchat::ResetScreenLocation1Click);
   options->addSeparator();
@@ -113,26 +116,28 @@ void Tchat::buildMenus() {
   content->setShortcut(QKeySequence(Qt::Key_F1));
   connect(content, &QAction::triggered, this, &Tchat::Help2Click);
   help->addSeparator();
-  connect(addItem(help, QStringLiteral("About"), "About1"), &QAction::triggered, this, &Tchat::About1Click);
+  connect(addItem(help, QStringLiteral("About"), "About1"), &QAction::triggered, this,
+          &Tchat::About1Click);
 
   QMenu* kick = people_.popup_kick = new QMenu(this);
   kick->setObjectName(QStringLiteral("popup_kick"));
-  connect(addItem(kick, QStringLiteral("Remove From Game"), "RemoveFromGame1"), &QAction::triggered, this,
-          &Tchat::RemoveFromGame1Click);
-  connect(addItem(kick, QStringLiteral("Set to Just Watch"), "SettoJustWatch1"), &QAction::triggered, this,
-          &Tchat::SettoJustWatch1Click);
-  connect(addItem(kick, QStringLiteral("Unset Just Watch"), "UnsetJustWatch1"), &QAction::triggered, this,
-          &Tchat::UnsetJustWatch1Click);
+  connect(addItem(kick, QStringLiteral("Remove From Game"), "RemoveFromGame1"), &QAction::triggered,
+          this, &Tchat::RemoveFromGame1Click);
+  connect(addItem(kick, QStringLiteral("Set to Just Watch"), "SettoJustWatch1"),
+          &QAction::triggered, this, &Tchat::SettoJustWatch1Click);
+  connect(addItem(kick, QStringLiteral("Unset Just Watch"), "UnsetJustWatch1"), &QAction::triggered,
+          this, &Tchat::UnsetJustWatch1Click);
 
   QMenu* chat = chat_.popup_chat = new QMenu(this);
   chat->setObjectName(QStringLiteral("popup_chat"));
   QAction* copy = addItem(chat, QStringLiteral("Copy"), "Copy1");
   copy->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
   connect(copy, &QAction::triggered, this, &Tchat::Copy1Click);
-  connect(addItem(chat, QStringLiteral("Clear Main Chat"), "ClearMainChat2"), &QAction::triggered, this,
-          &Tchat::ClearMainChat1Click);
+  connect(addItem(chat, QStringLiteral("Clear Main Chat"), "ClearMainChat2"), &QAction::triggered,
+          this, &Tchat::ClearMainChat1Click);
   chat->addSeparator();
-  chat_.ScrollChatOff2 = addCheckItem(chat, QStringLiteral("Scroll Chat Off"), "ScrollChatOff2", false);
+  chat_.ScrollChatOff2 =
+      addCheckItem(chat, QStringLiteral("Scroll Chat Off"), "ScrollChatOff2", false);
   chat_.ScrollChatOff2->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
   connect(chat_.ScrollChatOff2, &QAction::triggered, this, &Tchat::ScrollChatOff1Click);
 

@@ -14,7 +14,8 @@ void setGeometryOfFrame(QWidget* window, const QRect& frame) {
   window->move(frame.topLeft());
 }
 
-std::optional<QRect> geometryToSave(const QRect& current, const QRect& stored, const QRect& workArea) {
+std::optional<QRect> geometryToSave(const QRect& current, const QRect& stored,
+                                    const QRect& workArea) {
   if (current == stored) return std::nullopt;
   QRect saved = current;
   if (saved.width() > workArea.width()) saved.setWidth(saved.width() - kOversizeReduction);

@@ -15,4 +15,5 @@ void setGeometryOfFrame(QWidget* window, const QRect& frame);
 
 // The geometry to save at close, or nothing when the window has not moved or changed size since
 // `stored`. A window wider (higher) than the work area is saved 15 pixels narrower (lower).
-std::optional<QRect> geometryToSave(const QRect& current, const QRect& stored, const QRect& workArea);
+std::optional<QRect> geometryToSave(const QRect& current, const QRect& stored,
+                                    const QRect& workArea);

@@ -103,7 +103,7 @@ std::optional<LinkSpan> ChatPane::linkAtPoint(const QPoint& point) const {
 void ChatPane::mouseMoveEvent(QMouseEvent* event) {
   QTextEdit::mouseMoveEvent(event);
   viewport()->setCursor(linkAtPoint(event->position().toPoint()) ? Qt::PointingHandCursor
-                                                                  : Qt::IBeamCursor);
+                                                                 : Qt::IBeamCursor);
 }
 
 void ChatPane::mousePressEvent(QMouseEvent* event) {
@@ -115,8 +115,7 @@ void ChatPane::mousePressEvent(QMouseEvent* event) {
   }
   QTextCursor selection(document());
   selection.setPosition(static_cast<int>(link->start));
-  selection.setPosition(static_cast<int>(link->start + link->text.size()),
-                        QTextCursor::KeepAnchor);
+  selection.setPosition(static_cast<int>(link->start + link->text.size()), QTextCursor::KeepAnchor);
   setTextCursor(selection);
   // "www.example.com" is a web address to the desktop, not a file name.
   openLink_(QUrl::fromUserInput(link->text));

@@ -5,8 +5,8 @@
 namespace {
 
 // Tried in this order; the first one found in the word decides where the link starts.
-constexpr std::array<const char*, 8> kPrefixes = {
-    "http://", "ftp://", "file://", "gopher://", "telnet://", "news:", "mailto:", "www."};
+constexpr std::array<const char*, 8> kPrefixes = {"http://",   "ftp://", "file://", "gopher://",
+                                                  "telnet://", "news:",  "mailto:", "www."};
 
 bool endsWord(QChar c) { return c == u' ' || c == u'\r' || c == u'\n'; }
 

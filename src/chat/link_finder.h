@@ -6,8 +6,8 @@
 #include <optional>
 
 struct LinkSpan {
-  qsizetype start = 0;   // index of the link's first character in the searched text
-  QString text;          // the link as written, letter case kept
+  qsizetype start = 0;  // index of the link's first character in the searched text
+  QString text;         // the link as written, letter case kept
 
   bool operator==(const LinkSpan&) const = default;
 };

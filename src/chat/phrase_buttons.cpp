@@ -3,7 +3,7 @@
 #include <QToolButton>
 
 const std::array<const char*, PhraseButtons::kCount> PhraseButtons::kBuiltIn = {
-    "Way To Go!", "Good One!", "Nice Try!",         "Excellent!",         "Brilliant!",
+    "Way To Go!", "Good One!", "Nice Try!",         "Excellent!",          "Brilliant!",
     "Wow, WTG!",  "Thanks!",   "Way To Go Teamie!", "Good Game Everyone!",
 };
 

@@ -41,8 +41,8 @@ Tspylist::Tspylist(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowSta
 
   popup_ = new QMenu(this);
   popup_->setObjectName(QStringLiteral("popup_kick"));
-  kickHim_ = popup_->addAction(QStringLiteral("Remove From Game"), this,
-                               &Tspylist::popup_kickhimClick);
+  kickHim_ =
+      popup_->addAction(QStringLiteral("Remove From Game"), this, &Tspylist::popup_kickhimClick);
   kickHim_->setObjectName(QStringLiteral("popup_kickhim"));
   kickHim_->setEnabled(false);
 
@@ -87,8 +87,8 @@ void Tspylist::listbox_spysMouseMove(const QPoint& position) {
 }
 
 void Tspylist::openPopup(const QPoint& position) {
-  popupEntry_ = hovered_ >= 0 && hovered_ < list_->count() ? list_->item(hovered_)->text()
-                                                          : QString();
+  popupEntry_ =
+      hovered_ >= 0 && hovered_ < list_->count() ? list_->item(hovered_)->text() : QString();
   popup_->popup(list_->viewport()->mapToGlobal(position));
 }
 

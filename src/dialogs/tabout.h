@@ -7,5 +7,6 @@ class Tabout : public PlainDialog {
 
  public:
   explicit Tabout(QWidget* parent = nullptr)
-      : PlainDialog(QStringLiteral("about"), QStringLiteral("Rellodan - About"), QSize(300, 175), parent) {}
+      : PlainDialog(QStringLiteral("about"), QStringLiteral("Rellodan - About"), QSize(300, 175),
+                    parent) {}
 };

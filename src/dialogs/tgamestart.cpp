@@ -54,11 +54,8 @@ class LimitSpinBox : public QSpinBox {
       case Qt::Key_Up:
       case Qt::Key_Down:
       case Qt::Key_PageUp:
-      case Qt::Key_PageDown:
-        event->ignore();
-        return;
-      default:
-        QSpinBox::keyPressEvent(event);
+      case Qt::Key_PageDown: event->ignore(); return;
+      default: QSpinBox::keyPressEvent(event);
     }
   }
 };
@@ -112,7 +109,7 @@ Tgamestart::Tgamestart(QWidget* parent) : QDialog(parent) {
     int value;
   };
   static constexpr Row kRows[] = {
-      {"3 Double Penalty", "box_penalty", 1}, {"Passing Allowed", "box_passing", 0},
+      {"3 Double Penalty", "box_penalty", 1},  {"Passing Allowed", "box_passing", 0},
       {"Blocking Allowed", "box_blocking", 1}, {"Limit Blocks To:", nullptr, kDefaultLimit},
       {"Pouncing Allowed", "box_pouncing", 1}, {"Full Game", "box_fullgame", 0},
       {"Team Game", "box_teamgame", 0},
@@ -184,9 +181,11 @@ void Tgamestart::button_startClick() {
   // The host reads the options in this order, which is not the order of the rows.
   const std::string message = wire::message(
       "CMD_startgame",
-      {nameField(starter_.ownName ? starter_.ownName() : QString()), boxValue(QStringLiteral("box_penalty")),
-       boxValue(QStringLiteral("box_passing")), boxValue(QStringLiteral("box_blocking")), boxValue(QStringLiteral("box_pouncing")),
-       boxValue(QStringLiteral("box_teamgame")), limit(), boxValue(QStringLiteral("box_fullgame"))});
+      {nameField(starter_.ownName ? starter_.ownName() : QString()),
+       boxValue(QStringLiteral("box_penalty")), boxValue(QStringLiteral("box_passing")),
+       boxValue(QStringLiteral("box_blocking")), boxValue(QStringLiteral("box_pouncing")),
+       boxValue(QStringLiteral("box_teamgame")), limit(),
+       boxValue(QStringLiteral("box_fullgame"))});
   if (!starter_.send(message)) return;  // the dialog stays open
   hide();
   emit optionsUsed();

@@ -7,5 +7,6 @@ class Thelp : public PlainDialog {
 
  public:
   explicit Thelp(QWidget* parent = nullptr)
-      : PlainDialog(QStringLiteral("help"), QStringLiteral("Rellodan - Help File"), QSize(522, 422), parent) {}
+      : PlainDialog(QStringLiteral("help"), QStringLiteral("Rellodan - Help File"), QSize(522, 422),
+                    parent) {}
 };

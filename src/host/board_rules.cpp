@@ -122,4 +122,3 @@ bool checkformoves(const GameState& game, int seat) {
 }
 
 }  // namespace host
-

@@ -38,8 +38,7 @@ struct HostOptions {
 
 class GameHost {
  public:
-  GameHost(Outbox& outbox, Scheduler& scheduler, RandomGenerator& random,
-           HostOptions options = {});
+  GameHost(Outbox& outbox, Scheduler& scheduler, RandomGenerator& random, HostOptions options = {});
 
   // A connection is waiting: returns its slot 1-9, or 10 when all nine are taken (the
   // connection has then been told and closed).
@@ -89,8 +88,7 @@ class GameHost {
   void bottakeover(int sender, std::string_view rest);
 
   // Seats.
-  void relay(int sender, std::string_view rest, std::string_view command,
-             std::string_view between);
+  void relay(int sender, std::string_view rest, std::string_view command, std::string_view between);
   void disconnectsock(int slot);
   void cleanUp(int slot);
   void removepegs(int seat);

@@ -106,8 +106,8 @@ void GameHost::moveit(int seat, int option, int pawn) {
 
   const CaptureRecord& captured = outcome.captured;
   if (captured.seat != 0) {
-    sendToAll(wire::message("CMD_sendback", {seat, captured.seat, captured.pawn,
-                                             g.seats[captured.seat].progress}));
+    sendToAll(wire::message("CMD_sendback",
+                            {seat, captured.seat, captured.pawn, g.seats[captured.seat].progress}));
   }
   if (!outcome.moreMoves) {
     if (!checkforwin(seat)) endTurn();

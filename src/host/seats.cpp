@@ -47,7 +47,8 @@ void GameHost::receivedlogininfo(int sender, std::string_view rest) {
   sendToAll(wire::message("CMD_newplayerinfo", {slot, name}, Ending::Open));
   for (int other = 1; other <= kMaxSlots; ++other) {
     if (other == slot || !slots_[other].connected) continue;
-    sendTo(slot, wire::message("CMD_existingplayers", {other, slots_[other].userName}, Ending::Open));
+    sendTo(slot,
+           wire::message("CMD_existingplayers", {other, slots_[other].userName}, Ending::Open));
   }
   if (version != protocol::kVersionText) {
     if (isUp(1)) sendTo(1, wire::message("CMD_havewrongversion", {name}, Ending::Open));
@@ -120,8 +121,8 @@ void GameHost::cleanUp(int slot) {
   if (!isUp(slot)) return;  // already cleaned up when the host itself closed it
   // Nobody was told of a connection that never logged in, so nobody is told that it left.
   if (slots_[slot].loggedIn) {
-    const std::string left = wire::message("CMD_playerdisconnected", {slot, slots_[slot].userName},
-                                           Ending::Open);
+    const std::string left =
+        wire::message("CMD_playerdisconnected", {slot, slots_[slot].userName}, Ending::Open);
     for (int other = 1; other <= kMaxSlots; ++other) {
       if (other != slot && slots_[other].connected) sendTo(other, left);
     }

@@ -12,8 +12,8 @@
 namespace host {
 
 struct SimulatedGame {
-  int winner = 0;     // the winner code; 0 if the game did not end
-  int turns = 0;      // turns handed out, extra rolls after doubles included
+  int winner = 0;  // the winner code; 0 if the game did not end
+  int turns = 0;   // turns handed out, extra rolls after doubles included
   int captures = 0;
   int penalties = 0;  // third doubles and Block Limit
 };

@@ -53,7 +53,8 @@ void turnAfterRemovedSeat(GameState& game, int removedSeat) {
   const auto at = std::find(kPlayingOrder.begin(), kPlayingOrder.end(), removedSeat);
   const auto place = [&game](int seat) {
     return static_cast<int>(std::find(game.turnTable.begin(), game.turnTable.end(), seat) -
-                            game.turnTable.begin()) + 1;
+                            game.turnTable.begin()) +
+           1;
   };
   // Seats 1 and 2 are always in the table, so a follower is always found.
   for (int step = 1; step < kSeatCount; ++step) {

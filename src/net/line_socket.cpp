@@ -91,10 +91,8 @@ void LineSocket::setListen() {
     switch (server_->serverError()) {
       case QAbstractSocket::AddressInUseError:
       case QAbstractSocket::SocketAccessError:
-      case QAbstractSocket::SocketAddressNotAvailableError:
-        throw SocketError(kErrorBinding);
-      default:
-        throw SocketError(kErrorStartingListen);
+      case QAbstractSocket::SocketAddressNotAvailableError: throw SocketError(kErrorBinding);
+      default: throw SocketError(kErrorStartingListen);
     }
   }
   emit info(0, QString::fromLatin1(kListeningStarted));
@@ -136,7 +134,8 @@ void LineSocket::readAll() {
     const QByteArray bytes = socket_->read(kReadChunk);
     framer_.feed(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                  [this](std::string_view message) {
-                   emit messageRead(QByteArray(message.data(), static_cast<qsizetype>(message.size())));
+                   emit messageRead(
+                       QByteArray(message.data(), static_cast<qsizetype>(message.size())));
                  });
     if (inputLimit_ > 0 && static_cast<qsizetype>(framer_.pendingSize()) > inputLimit_) {
       close();

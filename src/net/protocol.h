@@ -16,8 +16,8 @@ inline constexpr std::uint16_t kGamePort = 7772;
 // The program's version: sent at login, compared exactly by the host, shown in the About window.
 inline constexpr std::string_view kVersionText = "1.0.10";
 
-inline constexpr int kSeatCount = 4;  // seats 1-4; slots 1-4 are the seats
-inline constexpr int kPawnCount = 4;  // pawns 1-4 of each seat
+inline constexpr int kSeatCount = 4;     // seats 1-4; slots 1-4 are the seats
+inline constexpr int kPawnCount = 4;     // pawns 1-4 of each seat
 inline constexpr int kOptionCount = 12;  // move options 1-12
 inline constexpr int kHighestDie = 6;
 
@@ -52,10 +52,8 @@ inline constexpr int kTeamBWins = 6;  // seats 3 and 4
 
 // The number an enumerator travels as.
 template <typename Code>
-  requires std::is_enum_v<Code>
-constexpr int code(Code value) {
-  return static_cast<int>(value);
-}
+requires std::is_enum_v<Code>
+constexpr int code(Code value) { return static_cast<int>(value); }
 
 // "1"/"0" fields (the house rules, may pass, Team Game): on only when exactly "1".
 constexpr std::string_view onOffField(bool on) { return on ? "1" : "0"; }

@@ -40,21 +40,47 @@ std::string write(const Locations& n) {
   const RuleFlags& r = n.rules;
   const Bonuses& b = n.bonuses;
   const auto& p = n.positions;
-  return wire::message(
-      "CMD_locations",
-      {n.recipient, n.seatToMove, code(n.phase), onOffField(r.doublesPenalty),
-       onOffField(r.passing), onOffField(r.blocking), onOffField(r.pouncing),
-       inPlayField(n.seat3InPlay), inPlayField(n.seat4InPlay), n.dice[0], n.dice[1],
-       b.capture[0], b.capture[1], b.capture[2], b.home[0], b.home[1], b.home[2],
-       b.doublesExtra[0], b.doublesExtra[1],
-       p[0][0], p[0][1], p[0][2], p[0][3], p[1][0], p[1][1], p[1][2], p[1][3],
-       p[2][0], p[2][1], p[2][2], p[2][3], p[3][0], p[3][1], p[3][2], p[3][3]});
+  return wire::message("CMD_locations", {n.recipient,
+                                         n.seatToMove,
+                                         code(n.phase),
+                                         onOffField(r.doublesPenalty),
+                                         onOffField(r.passing),
+                                         onOffField(r.blocking),
+                                         onOffField(r.pouncing),
+                                         inPlayField(n.seat3InPlay),
+                                         inPlayField(n.seat4InPlay),
+                                         n.dice[0],
+                                         n.dice[1],
+                                         b.capture[0],
+                                         b.capture[1],
+                                         b.capture[2],
+                                         b.home[0],
+                                         b.home[1],
+                                         b.home[2],
+                                         b.doublesExtra[0],
+                                         b.doublesExtra[1],
+                                         p[0][0],
+                                         p[0][1],
+                                         p[0][2],
+                                         p[0][3],
+                                         p[1][0],
+                                         p[1][1],
+                                         p[1][2],
+                                         p[1][3],
+                                         p[2][0],
+                                         p[2][1],
+                                         p[2][2],
+                                         p[2][3],
+                                         p[3][0],
+                                         p[3][1],
+                                         p[3][2],
+                                         p[3][3]});
 }
 
 std::string write(const HisDice& n) {
-  return wire::message("CMD_hisdice", {n.seat, code(n.phase), n.dice[0], n.dice[1],
-                                       n.doublesExtra[0], n.doublesExtra[1],
-                                       onOffField(n.mayPass)});
+  return wire::message("CMD_hisdice",
+                       {n.seat, code(n.phase), n.dice[0], n.dice[1], n.doublesExtra[0],
+                        n.doublesExtra[1], onOffField(n.mayPass)});
 }
 
 std::string write(const GotPenalty& n) {

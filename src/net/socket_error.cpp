@@ -11,12 +11,9 @@ struct Named {
 // Peers and users know socket failures by their classic Winsock numbers and names.
 Named winsockError(QAbstractSocket::SocketError error, const QString& detail) {
   switch (error) {
-    case QAbstractSocket::ConnectionRefusedError:
-      return {10061, "WSAECONNREFUSED"};
-    case QAbstractSocket::SocketTimeoutError:
-      return {10060, "WSAETIMEDOUT"};
-    case QAbstractSocket::AddressInUseError:
-      return {10048, "WSAEADDRINUSE"};
+    case QAbstractSocket::ConnectionRefusedError: return {10061, "WSAECONNREFUSED"};
+    case QAbstractSocket::SocketTimeoutError: return {10060, "WSAETIMEDOUT"};
+    case QAbstractSocket::AddressInUseError: return {10048, "WSAEADDRINUSE"};
     case QAbstractSocket::NetworkError:
       if (detail.contains(QLatin1String("host"), Qt::CaseInsensitive)) {
         return {10065, "WSAEHOSTUNREACH"};
@@ -30,8 +27,7 @@ Named winsockError(QAbstractSocket::SocketError error, const QString& detail) {
         return {10054, "WSAECONNRESET"};
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return {static_cast<int>(error), nullptr};
 }
@@ -40,7 +36,8 @@ Named winsockError(QAbstractSocket::SocketError error, const QString& detail) {
 
 ErrorInfo errorInfo(QAbstractSocket::SocketError error, const QString& detail) {
   const Named named = winsockError(error, detail);
-  const QString name = named.name ? QString::fromLatin1(named.name) : QStringLiteral("UNKNOWN ERROR");
+  const QString name =
+      named.name ? QString::fromLatin1(named.name) : QStringLiteral("UNKNOWN ERROR");
   return {named.code, QStringLiteral("Error #%1 (%2)").arg(named.code).arg(name)};
 }
 

@@ -15,10 +15,10 @@ std::string conversionText(std::string_view field) {
 
 }  // namespace
 
-ConversionError::ConversionError(std::string_view field) : std::runtime_error(conversionText(field)) {}
+ConversionError::ConversionError(std::string_view field)
+    : std::runtime_error(conversionText(field)) {}
 
-std::string message(std::string_view command, std::initializer_list<Field> fields,
-                    Ending ending) {
+std::string message(std::string_view command, std::initializer_list<Field> fields, Ending ending) {
   std::size_t size = command.size() + fields.size() + 1;
   for (const Field& field : fields) size += field.text().size();
   std::string text;

@@ -29,11 +29,9 @@ void paintTickBox(QPainter& painter, bool ticked) {
     tick.lineTo(box.left() + 12.5, box.top() + 22.5);
     tick.lineTo(box.left() + 25, box.top() + 6.5);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(0x0e, 0x5c, 0x1d), 5.5, Qt::SolidLine, Qt::RoundCap,
-                        Qt::RoundJoin));
+    painter.setPen(QPen(QColor(0x0e, 0x5c, 0x1d), 5.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(tick);
-    painter.setPen(QPen(QColor(0x3c, 0xb8, 0x4c), 3, Qt::SolidLine, Qt::RoundCap,
-                        Qt::RoundJoin));
+    painter.setPen(QPen(QColor(0x3c, 0xb8, 0x4c), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(tick);
   }
   painter.restore();

@@ -16,7 +16,6 @@ constexpr std::array<int, 3> kLanes{192, 242, 292};
 
 constexpr int along(int first, int k) { return first + kSquareAlong * k; }
 
-
 constexpr std::array<std::array<QPoint, kPawnCount>, kSeatCount> kStartSpots{{
     {QPoint{103, 104}, QPoint{103, 128}, QPoint{85, 104}, QPoint{85, 128}},
     {QPoint{385, 375}, QPoint{385, 351}, QPoint{404, 375}, QPoint{404, 351}},
@@ -41,14 +40,54 @@ constexpr std::array<QRect, kSeatCount> kGoalMarkers{
 };
 
 const std::array<SeatWidgets, kSeatCount> kSeatWidgets{{
-    {{13, 13}, false, {5, 6}, {13, 34}, std::nullopt, {40, 32}, {13, 132}, {128, 156}, "TEAM: A",
-     {573, 58}, {84, 35}, {120, 35}},
-    {{335, 471}, true, {328, 328}, {455, 451}, std::nullopt, {336, 392}, {439, 335}, {333, 332},
-     "TEAM: A", {573, 106}, {356, 427}, {392, 427}},
-    {{335, 13}, true, {328, 6}, {455, 34}, QPoint{354, 87}, {360, 83}, {440, 132}, {333, 156},
-     "TEAM: B", {573, 82}, {340, 19}, {376, 19}},
-    {{13, 471}, false, {5, 328}, {13, 451}, QPoint{104, 385}, {8, 336}, {13, 340}, {128, 332},
-     "TEAM: B", {573, 130}, {92, 451}, {128, 451}},
+    {{13, 13},
+     false,
+     {5, 6},
+     {13, 34},
+     std::nullopt,
+     {40, 32},
+     {13, 132},
+     {128, 156},
+     "TEAM: A",
+     {573, 58},
+     {84, 35},
+     {120, 35}},
+    {{335, 471},
+     true,
+     {328, 328},
+     {455, 451},
+     std::nullopt,
+     {336, 392},
+     {439, 335},
+     {333, 332},
+     "TEAM: A",
+     {573, 106},
+     {356, 427},
+     {392, 427}},
+    {{335, 13},
+     true,
+     {328, 6},
+     {455, 34},
+     QPoint{354, 87},
+     {360, 83},
+     {440, 132},
+     {333, 156},
+     "TEAM: B",
+     {573, 82},
+     {340, 19},
+     {376, 19}},
+    {{13, 471},
+     false,
+     {5, 328},
+     {13, 451},
+     QPoint{104, 385},
+     {8, 336},
+     {13, 340},
+     {128, 332},
+     "TEAM: B",
+     {573, 130},
+     {92, 451},
+     {128, 451}},
 }};
 
 // The three tokens of a kind lie in a pile, 8 pixels apart.
@@ -75,28 +114,29 @@ BoardTables setboard() {
   BoardTables t;
   const auto set = [&t](int square, int left, int top) { t.squares[square] = QPoint{left, top}; };
   for (int k = 0; k < 8; ++k) {
-    set(1 + k, kLanes[0], along(kTopArmTop, k));             // top arm, left column, inwards
-    set(9 + k, along(kLeftArmLeft, 7 - k), kLanes[0]);       // left arm, upper row, outwards
-    set(18 + k, along(kLeftArmLeft, k), kLanes[2]);          // left arm, lower row, inwards
-    set(26 + k, kLanes[0], along(kBottomArmTop, k));         // bottom arm, left column, outwards
-    set(35 + k, kLanes[2], along(kBottomArmTop, 7 - k));     // bottom arm, right column, inwards
-    set(43 + k, along(kRightArmLeft, k), kLanes[2]);         // right arm, lower row, outwards
-    set(52 + k, along(kRightArmLeft, 7 - k), kLanes[0]);     // right arm, upper row, inwards
-    set(60 + k, kLanes[2], along(kTopArmTop, 7 - k));        // top arm, right column, outwards
+    set(1 + k, kLanes[0], along(kTopArmTop, k));          // top arm, left column, inwards
+    set(9 + k, along(kLeftArmLeft, 7 - k), kLanes[0]);    // left arm, upper row, outwards
+    set(18 + k, along(kLeftArmLeft, k), kLanes[2]);       // left arm, lower row, inwards
+    set(26 + k, kLanes[0], along(kBottomArmTop, k));      // bottom arm, left column, outwards
+    set(35 + k, kLanes[2], along(kBottomArmTop, 7 - k));  // bottom arm, right column, inwards
+    set(43 + k, along(kRightArmLeft, k), kLanes[2]);      // right arm, lower row, outwards
+    set(52 + k, along(kRightArmLeft, 7 - k), kLanes[0]);  // right arm, upper row, inwards
+    set(60 + k, kLanes[2], along(kTopArmTop, 7 - k));     // top arm, right column, outwards
   }
   set(17, along(kLeftArmLeft, 0), kLanes[1]);
   set(34, kLanes[1], along(kBottomArmTop, 7));
   set(51, along(kRightArmLeft, 7), kLanes[1]);
   set(68, kLanes[1], along(kTopArmTop, 0));
   for (int k = 1; k < 8; ++k) {
-    set(68 + k, kLanes[1], along(kTopArmTop, k));            // seat 1's home column
-    set(75 + k, along(kRightArmLeft, 7 - k), kLanes[1]);     // seat 3's
-    set(82 + k, kLanes[1], along(kBottomArmTop, 7 - k));     // seat 2's
-    set(89 + k, along(kLeftArmLeft, k), kLanes[1]);          // seat 4's
+    set(68 + k, kLanes[1], along(kTopArmTop, k));         // seat 1's home column
+    set(75 + k, along(kRightArmLeft, 7 - k), kLanes[1]);  // seat 3's
+    set(82 + k, kLanes[1], along(kBottomArmTop, 7 - k));  // seat 2's
+    set(89 + k, along(kLeftArmLeft, k), kLanes[1]);       // seat 4's
   }
   t.startSpots = kStartSpots;
   t.goalSpots = kGoalSpots;
-  for (int seat = 1; seat <= kSeatCount; ++seat) t.goalValues[seat - 1] = protocol::goalSquare(seat);
+  for (int seat = 1; seat <= kSeatCount; ++seat)
+    t.goalValues[seat - 1] = protocol::goalSquare(seat);
   return t;
 }
 
@@ -139,12 +179,10 @@ QRect squareRect(int square) {
     return start + (place - first) / kSquareAlong * kSquareAlong;
   };
   if (orientation(square) == Orientation::Vertical) {
-    return QRect{lane, cellAlong(pawn.y(), kTopArmTop, kBottomArmTop), kSquareAcross,
-                 kSquareAlong};
+    return QRect{lane, cellAlong(pawn.y(), kTopArmTop, kBottomArmTop), kSquareAcross, kSquareAlong};
   }
   const int row = kCentre.top() + (pawn.y() - kLanes[0]) / kSquareAcross * kSquareAcross;
-  return QRect{cellAlong(pawn.x(), kLeftArmLeft, kRightArmLeft), row, kSquareAlong,
-               kSquareAcross};
+  return QRect{cellAlong(pawn.x(), kLeftArmLeft, kRightArmLeft), row, kSquareAlong, kSquareAcross};
 }
 
 QPoint startDiscCentre(int seat) {

@@ -201,7 +201,8 @@ void BoardWidget::buildRightSide() {
   pouncing_ = text("label_pouncing", QRect(kPouncingLabel, right), 11, Qt::AlignRight, black);
   teamGame_ = text("label_teamgame", QRect(kTeamGameLabel, right), 11, Qt::AlignRight, black);
   penalty_ = text("label_penalty", QRect(kPenaltyLabel, kRuleLabelSize), 11, Qt::AlignLeft, black);
-  blocking_ = text("label_blocking", QRect(kBlockingLabel, kRuleLabelSize), 11, Qt::AlignLeft, black);
+  blocking_ =
+      text("label_blocking", QRect(kBlockingLabel, kRuleLabelSize), 11, Qt::AlignLeft, black);
   limit_ = text("label_limit", QRect(kLimitLabel, kRuleLabelSize), 11, Qt::AlignLeft, black);
 }
 

@@ -76,8 +76,7 @@ void BoardWidget::showPieces(qreal dpr) {
   for (int n = 1; n <= play::kBonusWidgets; ++n) {
     const BoardView::BonusWidget& bonus = view.bonus(n);
     const geometry::BonusKind kind = geometry::bonusWidget(n).kind;
-    bonuses_[n - 1]->setPicture(kind == geometry::BonusKind::DoublesDie
-                                    ? art::die(bonus.face, dpr)
+    bonuses_[n - 1]->setPicture(kind == geometry::BonusKind::DoublesDie ? art::die(bonus.face, dpr)
                                 : kind == geometry::BonusKind::CaptureToken
                                     ? art::token(art::Token::Capture, dpr)
                                     : art::token(art::Token::Home, dpr));

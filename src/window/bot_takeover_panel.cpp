@@ -57,13 +57,14 @@ ImageButton* answer(const QString& name, art::Button picture, const QPoint& plac
 BotTakeoverPanel::BotTakeoverPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("panel_bottakeover"));
   setGeometry(geometry::kErrorPanel);
-  maroonLine(QStringLiteral("label_question"), QStringLiteral("Would you like the bot to take over for"),
-             kQuestion, this);
-  label_bottakeover_ = maroonLine(QStringLiteral("label_bottakeover"), QStringLiteral("Player?"), kName, this);
-  connect(answer(QStringLiteral("button_yes"), art::Button::Yes, kYes, this), &ImageButton::clicked, this,
-          &BotTakeoverPanel::yesClicked);
-  connect(answer(QStringLiteral("button_no"), art::Button::No, kNo, this), &ImageButton::clicked, this,
-          &BotTakeoverPanel::noClicked);
+  maroonLine(QStringLiteral("label_question"),
+             QStringLiteral("Would you like the bot to take over for"), kQuestion, this);
+  label_bottakeover_ =
+      maroonLine(QStringLiteral("label_bottakeover"), QStringLiteral("Player?"), kName, this);
+  connect(answer(QStringLiteral("button_yes"), art::Button::Yes, kYes, this), &ImageButton::clicked,
+          this, &BotTakeoverPanel::yesClicked);
+  connect(answer(QStringLiteral("button_no"), art::Button::No, kNo, this), &ImageButton::clicked,
+          this, &BotTakeoverPanel::noClicked);
   hide();
 }
 

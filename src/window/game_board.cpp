@@ -73,8 +73,9 @@ void GameBoard::setplayer(int seat, bool inPlay) {
     for (BoardView::Pawn& pawn : view_.pawns[seat - 1]) pawn.visible = !out;
     view_.seat(seat).notPlaying = out;
     if (out && seat == state_.ownSlot && chatLine_) {
-      chatLine_(QStringLiteral("The game has already started, you will have to wait for the next "
-                               "game before you can play."));
+      chatLine_(
+          QStringLiteral("The game has already started, you will have to wait for the next "
+                         "game before you can play."));
     }
   });
 }
@@ -195,10 +196,12 @@ void GameBoard::sendToStart(int seat, int pawn, int progress) {
 }
 
 void GameBoard::rollDice(int die1, int die2) {
-  view_.dice[0] = {die1, {geometry::kRolledDie1Left,
-                          geometry::kRolledDiceTop + random_(geometry::kRolledDiceTopSpread)}};
-  view_.dice[1] = {die2, {geometry::kRolledDie2Left,
-                          geometry::kRolledDiceTop + random_(geometry::kRolledDiceTopSpread)}};
+  view_.dice[0] = {die1,
+                   {geometry::kRolledDie1Left,
+                    geometry::kRolledDiceTop + random_(geometry::kRolledDiceTopSpread)}};
+  view_.dice[1] = {die2,
+                   {geometry::kRolledDie2Left,
+                    geometry::kRolledDiceTop + random_(geometry::kRolledDiceTopSpread)}};
 }
 
 void GameBoard::hidePassButtons() {

@@ -2,10 +2,10 @@
 
 const QStringList& SoundPlayer::soundNames() {
   static const QStringList names{
-      QStringLiteral("dice"),      QStringLiteral("doubledice"), QStringLiteral("entered"),
-      QStringLiteral("gotbonus"),  QStringLiteral("gothome"),    QStringLiteral("movepiece"),
-      QStringLiteral("nomoves"),   QStringLiteral("notvalid"),   QStringLiteral("rollagain"),
-      QStringLiteral("sendback"),  QStringLiteral("turn"),       QStringLiteral("turnnew"),
+      QStringLiteral("dice"),     QStringLiteral("doubledice"), QStringLiteral("entered"),
+      QStringLiteral("gotbonus"), QStringLiteral("gothome"),    QStringLiteral("movepiece"),
+      QStringLiteral("nomoves"),  QStringLiteral("notvalid"),   QStringLiteral("rollagain"),
+      QStringLiteral("sendback"), QStringLiteral("turn"),       QStringLiteral("turnnew"),
       QStringLiteral("winner")};
   return names;
 }

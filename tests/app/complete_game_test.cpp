@@ -108,7 +108,8 @@ TEST(CompleteGame, SeatOneClicksThroughAWholeGameAgainstThreeBots) {
   chat.setTallyHook(&tally);
   QStringList winners;
   windows.server().setMonitor([&](std::string_view notice) {
-    if (notice.starts_with("CMD_winner+")) winners << QString::fromLatin1(notice.data(), notice.size());
+    if (notice.starts_with("CMD_winner+"))
+      winners << QString::fromLatin1(notice.data(), notice.size());
   });
   QSignalSpy requests(&windows.server(), &TServer::requestHandled);
   chat.findChild<QAction*>("Fast1")->trigger();
@@ -152,9 +153,9 @@ TEST(CompleteGame, SeatOneClicksThroughAWholeGameAgainstThreeBots) {
   ASSERT_TRUE(code >= 1 && code <= 4) << winners.first().toStdString();
   for (int pawn = 1; pawn <= play::kPawnCount; ++pawn) {
     EXPECT_EQ(board.model().state().position(code, pawn), code == 1   ? 97
-                                                         : code == 2 ? 99
-                                                         : code == 3 ? 98
-                                                                     : 100);
+                                                          : code == 2 ? 99
+                                                          : code == 3 ? 98
+                                                                      : 100);
   }
   EXPECT_TRUE(view.seat(code).winner);
   EXPECT_EQ(view.seat(code).progressWidth, 150);

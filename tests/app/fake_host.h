@@ -21,5 +21,7 @@ struct FakeHost {
                        [this](const QByteArray& m) { received.append(m); });
     });
   }
-  bool waitForPeer() { return QTest::qWaitFor([this] { return peer != nullptr; }, 5000); }
+  bool waitForPeer() {
+    return QTest::qWaitFor([this] { return peer != nullptr; }, 5000);
+  }
 };

@@ -41,8 +41,9 @@ Tchat& GameTable::join(const QString& name) {
 }
 
 Tchat& GameTable::arrived(Tchat& chat) {
-  EXPECT_TRUE(waitFor([&] { return chatLines(chat).contains(QStringLiteral("You are Connected.")); }))
-      << "no arrival";
+  EXPECT_TRUE(waitFor([&] {
+    return chatLines(chat).contains(QStringLiteral("You are Connected."));
+  })) << "no arrival";
   return chat;
 }
 

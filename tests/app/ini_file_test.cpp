@@ -82,9 +82,9 @@ TEST_F(IniFileTest, AValueWithALineBreakStaysOneLine) {
 
 TEST_F(IniFileTest, ReadsIgnoringCaseAndFallsBackWhenMissing) {
   put(path, kShared + "\n[Rellodan]\nTop=99\n");
-  EXPECT_EQ(ini.readString("lobby", "name", "-"), "Ann");            // blanks trimmed
+  EXPECT_EQ(ini.readString("lobby", "name", "-"), "Ann");  // blanks trimmed
   EXPECT_EQ(ini.readString("rellodan", "TEXTCOLOR", "-"), "clRed");
-  EXPECT_EQ(ini.readInteger("Rellodan", "top", 3), 40);              // first section wins
+  EXPECT_EQ(ini.readInteger("Rellodan", "top", 3), 40);  // first section wins
   EXPECT_EQ(ini.readString("rellodan", "Missing", "dflt"), "dflt");
   EXPECT_EQ(ini.readString("nosuch", "Top", "dflt"), "dflt");
   EXPECT_EQ(ini.readString("rellodan", "keep me", "dflt"), "dflt");  // a comment is no key
@@ -93,9 +93,9 @@ TEST_F(IniFileTest, ReadsIgnoringCaseAndFallsBackWhenMissing) {
 
 TEST_F(IniFileTest, ReadsIntegersInDecimalAndHexadecimal) {
   const std::pair<const char*, int> cases[] = {
-      {"562", 562},  {"-15", -15}, {"$1F", 31},  {"0x1f", 31},  {"0X10", 16},
-      {"$FFFFFFFF", -1}, {"", 7},  {"abc", 7},   {"12px", 7},   {"$", 7},
-      {"0x", 7},     {"$123456789", 7}, {"99999999999", 7},
+      {"562", 562},      {"-15", -15},      {"$1F", 31},        {"0x1f", 31}, {"0X10", 16},
+      {"$FFFFFFFF", -1}, {"", 7},           {"abc", 7},         {"12px", 7},  {"$", 7},
+      {"0x", 7},         {"$123456789", 7}, {"99999999999", 7},
   };
   for (const auto& [text, value] : cases) {
     SCOPED_TRACE(text);
@@ -116,8 +116,8 @@ class WithoutFileOverride {
   WithoutFileOverride() {
     if (syscall(SYS_capget, &header_, saved_) != 0) return;
     __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
-    reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH |
-                              1u << CAP_FOWNER);
+    reduced[0].effective &=
+        ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH | 1u << CAP_FOWNER);
     active_ = syscall(SYS_capset, &header_, reduced) == 0;
   }
   ~WithoutFileOverride() {
@@ -139,8 +139,8 @@ TEST_F(IniFileTest, AReadOnlyFolderGivesTheErrorAndKeepsTheFile) {
       ini.writeString("rellodan", "Top", "3");
       ADD_FAILURE() << "the write did not fail";
     } catch (const IniWriteError& error) {
-      EXPECT_EQ(error.message(), "Unable to write to " + QDir(dir.path()).absoluteFilePath(
-                                                             "wexalobby.ini"));
+      EXPECT_EQ(error.message(),
+                "Unable to write to " + QDir(dir.path()).absoluteFilePath("wexalobby.ini"));
       EXPECT_STREQ(error.what(), error.message().toStdString().c_str());
     }
     EXPECT_EQ(ini.readInteger("rellodan", "Top", 0), 40);

@@ -1,5 +1,5 @@
-#include "app/ini_file.h"
 #include "app/settings_file.h"
+#include "app/ini_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -49,10 +49,12 @@ TEST_F(SettingsFileTest, ReadsEachKeyByItsOwnRule) {
       {"Botspeed=750", [](const Settings& s) { EXPECT_EQ(s.botSpeed, 1000); }},
       {"Botspeed=1500", [](const Settings& s) { EXPECT_EQ(s.botSpeed, 1500); }},
       {"Botspeed=500", [](const Settings& s) { EXPECT_EQ(s.botSpeed, 500); }},
-      {"Botspeed=$1F4", [](const Settings& s) { EXPECT_EQ(s.botSpeed, 1000); }},  // text, not a number
+      {"Botspeed=$1F4",
+       [](const Settings& s) { EXPECT_EQ(s.botSpeed, 1000); }},  // text, not a number
       {"Turnsound=1", [](const Settings& s) { EXPECT_EQ(s.turnSound, 1); }},
       {"Turnsound=01", [](const Settings& s) { EXPECT_EQ(s.turnSound, 0); }},
-      {"Top=$10\nLeft=0x20\nWidth=800", [](const Settings& s) { EXPECT_EQ(s.geometry, QRect(32, 16, 800, 562)); }},
+      {"Top=$10\nLeft=0x20\nWidth=800",
+       [](const Settings& s) { EXPECT_EQ(s.geometry, QRect(32, 16, 800, 562)); }},
       {"Textsize=abc", [](const Settings& s) { EXPECT_EQ(s.textSize, 8); }},
       {"Textsize=11", [](const Settings& s) { EXPECT_EQ(s.textSize, 11); }},
       {"Textcolor=clred\nActioncolor=$00FF0000",
@@ -60,15 +62,18 @@ TEST_F(SettingsFileTest, ReadsEachKeyByItsOwnRule) {
          EXPECT_EQ(s.textColour, QColor(Qt::red));
          EXPECT_EQ(s.actionColour, QColor(Qt::blue));
        }},
-      {"Textcolor=nonsense\nActioncolor=", [](const Settings& s) {
+      {"Textcolor=nonsense\nActioncolor=",
+       [](const Settings& s) {
          EXPECT_EQ(s.textColour, QColor(Qt::black));
          EXPECT_EQ(s.actionColour, QColor(Qt::black));
        }},
-      {"Phrase3=\nPhrase9=Bye!", [](const Settings& s) {
+      {"Phrase3=\nPhrase9=Bye!",
+       [](const Settings& s) {
          EXPECT_TRUE(s.phrases[2].isEmpty());
          EXPECT_EQ(s.phrases[8], "Bye!");
        }},
-      {"Penalty=0\nPassing=1\nBlocking=x\nFull=$1\nLimits=0xA", [](const Settings& s) {
+      {"Penalty=0\nPassing=1\nBlocking=x\nFull=$1\nLimits=0xA",
+       [](const Settings& s) {
          EXPECT_EQ(s.boxes[0].value, 0);
          EXPECT_EQ(s.boxes[1].value, 1);
          EXPECT_EQ(s.boxes[2].value, 1);  // not a number: the default

@@ -48,10 +48,8 @@ TEST(TchatChat, LinesTypedInOneWindowArriveInEveryWindowInTheirColours) {
     QColor colour;
   };
   const Case cases[] = {
-      {"hello", "Bob chats: hello", mine},
-      {"/me waves", "Bob waves", teal},
-      {"/mewaves", "Bob aves", teal},
-      {"/away", std::nullopt, {}},
+      {"hello", "Bob chats: hello", mine}, {"/me waves", "Bob waves", teal},
+      {"/mewaves", "Bob aves", teal},      {"/away", std::nullopt, {}},
       {"a|b", "Bob chats: a", Qt::red},  // the bar moves the cut: "b|$00563412" is no colour
       {"1+1=2", "Bob chats: 1+1=2", mine},
   };

@@ -49,7 +49,8 @@ struct HostRequests {
     QStringList found;
     for (const QList<QVariant>& request : spy) {
       const QByteArray message = request.at(1).toByteArray();
-      if (message.startsWith(command)) found << QString::number(request.at(0).toInt()) + ':' + message;
+      if (message.startsWith(command))
+        found << QString::number(request.at(0).toInt()) + ':' + message;
     }
     return found;
   }
@@ -98,23 +99,24 @@ TEST(TchatPeople, ArrivalsFillTheSeatsAndTheSpyListEverywhere) {
   for (Tchat* chat : {&ann, &eve}) ASSERT_TRUE(waitForLine(*chat, "Fay is spying."));
   ASSERT_TRUE(waitForLine(fay, "Eve is spying."));
 
-  EXPECT_EQ(chatLines(ann).mid(1), (QStringList{"You are Connected.", "Bob is Connected.",
-                                                "Cid is Connected.", "Dee is Connected.",
-                                                "Eve is Connected.", "Eve is spying.",
-                                                "Fay is Connected.", "Fay is spying."}));
-  EXPECT_EQ(chatLines(eve).mid(1), (QStringList{"You are Connected.", "You are spying.",
-                                                "Ann is Connected.", "Bob is Connected.",
-                                                "Cid is Connected.", "Dee is Connected.",
-                                                "Fay is Connected.", "Fay is spying."}));
+  EXPECT_EQ(chatLines(ann).mid(1),
+            (QStringList{"You are Connected.", "Bob is Connected.", "Cid is Connected.",
+                         "Dee is Connected.", "Eve is Connected.", "Eve is spying.",
+                         "Fay is Connected.", "Fay is spying."}));
+  EXPECT_EQ(chatLines(eve).mid(1),
+            (QStringList{"You are Connected.", "You are spying.", "Ann is Connected.",
+                         "Bob is Connected.", "Cid is Connected.", "Dee is Connected.",
+                         "Fay is Connected.", "Fay is spying."}));
   EXPECT_EQ(lineColour(eve, 2), QColor(Qt::blue));
   for (int n = 0; n < 6; ++n) {
     SCOPED_TRACE(n);
     for (int seat = 1; seat <= 4; ++seat) {
-      EXPECT_EQ(caption(table.chat(n), seat), QStringList({"Ann", "Bob", "Cid", "Dee"}).at(seat - 1));
+      EXPECT_EQ(caption(table.chat(n), seat),
+                QStringList({"Ann", "Bob", "Cid", "Dee"}).at(seat - 1));
     }
     // In arrival order as each copy saw them: Fay saw herself first.
-    EXPECT_EQ(spies(table.copy(n)), n == 5 ? (QStringList{"6: Fay", "5: Eve"})
-                                           : (QStringList{"5: Eve", "6: Fay"}));
+    EXPECT_EQ(spies(table.copy(n)),
+              n == 5 ? (QStringList{"6: Fay", "5: Eve"}) : (QStringList{"5: Eve", "6: Fay"}));
   }
   EXPECT_EQ(ann.findChild<QLabel*>("label_playername3")->text(), "Cid");
   // One arrival sound per player present when a copy arrives, and one per newcomer after.
@@ -259,10 +261,9 @@ TEST(TchatPeople, TheHostsSeatPopupActsOnSeatsThatUsersHold) {
     bool enabled;
   };
   const Case cases[] = {
-      {0, 1, false, false},  // seat 1 has no pop-up
-      {0, 2, true, true},    {0, 3, true, true},
-      {0, 4, true, false},   // "Kling": a bot plays it
-      {1, 3, true, false},   // not the hosting copy
+      {0, 1, false, false},                                           // seat 1 has no pop-up
+      {0, 2, true, true},   {0, 3, true, true}, {0, 4, true, false},  // "Kling": a bot plays it
+      {1, 3, true, false},                                            // not the hosting copy
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "copy " << c.copy << " seat " << c.seat);
@@ -331,8 +332,9 @@ TEST(TchatPeople, JustWatchingForANumberThatIsNoSeatChangesNothing) {
   chat.show();
   ASSERT_TRUE(host.waitForPeer());
   host.peer->send("CMD_sendlogininfo+2");
-  for (const char* notice : {"CMD_justwatching+0+1", "CMD_justwatching+-3+1", "CMD_justwatching+5+1",
-                             "CMD_playerdisconnected+0+Zed", "CMD_wrongversion+"}) {
+  for (const char* notice :
+       {"CMD_justwatching+0+1", "CMD_justwatching+-3+1", "CMD_justwatching+5+1",
+        "CMD_playerdisconnected+0+Zed", "CMD_wrongversion+"}) {
     host.peer->send(notice);
   }
   ASSERT_TRUE(waitForLine(chat, "You have a differnt version of the game then the host."));

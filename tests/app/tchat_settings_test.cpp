@@ -11,9 +11,9 @@
 #include "dialogs/tgamestart.h"
 
 #include <QAction>
-#include <QFile>
 #include <QColorDialog>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -23,8 +23,8 @@
 
 namespace {
 
-const char* const kBoxes[] = {"box_penalty", "box_passing", "box_blocking", "box_pouncing",
-                              "box_fullgame", "box_teamgame"};
+const char* const kBoxes[] = {"box_penalty",  "box_passing",  "box_blocking",
+                              "box_pouncing", "box_fullgame", "box_teamgame"};
 
 std::vector<int> boxes(const Tgamestart& dialog) {
   std::vector<int> values;
@@ -179,7 +179,8 @@ TEST(TchatSettings, OtherSectionsAndCommentsSurviveEveryWrite) {
       {"Bot Speed", [&] { item(ann, "Fast1")->trigger(); }},
       {"Play Sounds", [&] { item(ann, "PlaySounds1")->trigger(); }},
       {"Turn Sound", [&] { item(ann, "New1")->trigger(); }},
-      {"Action Color", [&] { answerColourDialog(ann, "ActionColor1", "ColorDialog2", std::nullopt); }},
+      {"Action Color",
+       [&] { answerColourDialog(ann, "ActionColor1", "ColorDialog2", std::nullopt); }},
       {"game start", [&] { dialog.button_startClick(); }},
       {"phrase editor",
        [&] {
@@ -223,9 +224,11 @@ TEST(TchatSettings, ClosingWritesOnlyAMovedOrResizedWindowWhoseSettingsWereLoade
     const QRect frame = ann.frameGeometry();
     ann.close();
     const QByteArray saved = table.settings(0);
-    EXPECT_TRUE(saved.contains(QByteArray("\nWidth=") + QByteArray::number(frame.width() - 15) + '\n'))
+    EXPECT_TRUE(
+        saved.contains(QByteArray("\nWidth=") + QByteArray::number(frame.width() - 15) + '\n'))
         << saved.toStdString();
-    EXPECT_TRUE(saved.contains(QByteArray("\nHeight=") + QByteArray::number(frame.height()) + '\n'));
+    EXPECT_TRUE(
+        saved.contains(QByteArray("\nHeight=") + QByteArray::number(frame.height()) + '\n'));
     EXPECT_TRUE(saved.contains("\nLeft=10\nTop=20\n") || saved.contains("\nTop=20\nLeft=10\n"));
     EXPECT_EQ(ann.storedGeometry(), QRect(frame.topLeft(), frame.size() - QSize(15, 0)));
   }
@@ -245,7 +248,8 @@ TEST(TchatSettings, ClosingWritesOnlyAMovedOrResizedWindowWhoseSettingsWereLoade
 TEST(TchatSettings, AFailedWriteIsShownWithTheFullPath) {
   GameTable table;
   AppWindows& copy = table.start({"Ann", "10.0.0.5", "true"});
-  const QString unwritable = QDir(table.settingsPath(0) + ".d/missing").absoluteFilePath("wexalobby.ini");
+  const QString unwritable =
+      QDir(table.settingsPath(0) + ".d/missing").absoluteFilePath("wexalobby.ini");
   copy.chat().setSettingsPath(unwritable);
   ASSERT_TRUE(waitForLine(copy.chat(), "You are Connected."));
   item(copy.chat(), "N121")->trigger();
@@ -291,7 +295,8 @@ TEST(TchatSettings, AChangeMadeInOneRunIsThereInTheNext) {
   EXPECT_EQ(again.phraseButtons()->phrase(2), "/me bows");
   QTest::mouseClick(again.phraseButtons()->button(2), Qt::LeftButton);
   ASSERT_TRUE(waitForLine(again, "Ann bows"));
-  EXPECT_EQ(lineColour(again, static_cast<int>(chatLines(again).size()) - 1), QColor(0x12, 0x34, 0x56));
+  EXPECT_EQ(lineColour(again, static_cast<int>(chatLines(again).size()) - 1),
+            QColor(0x12, 0x34, 0x56));
 }
 
 }  // namespace

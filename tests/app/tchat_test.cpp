@@ -1,7 +1,7 @@
 // The main window's start-up roles and its dispatcher, over real loopback connections.
+#include "app/tchat.h"
 #include "app/app_windows.h"
 #include "app/fake_host.h"
-#include "app/tchat.h"
 #include "app/test_windows.h"
 #include "chat/chat_pane.h"
 #include "dialogs/tdownload.h"
@@ -92,9 +92,10 @@ TEST(Tchat, JoinerAnswersTheLoginAndDispatchesOnlyWellFormedCommands) {
   host.peer->send("CMD_havewrongversion+Zed+Ann");
   host.peer->send("CMD_wrongversion+");
   ASSERT_TRUE(QTest::qWaitFor([&] { return chatLines(chat).size() == 3; }, 5000));
-  EXPECT_EQ(chatLines(chat), (QStringList{"Loading Multi-player Game.. Please Wait.",
-                                          "Zed+Ann has a different version of the game then you.",
-                                          "You have a differnt version of the game then the host."}));
+  EXPECT_EQ(chatLines(chat),
+            (QStringList{"Loading Multi-player Game.. Please Wait.",
+                         "Zed+Ann has a different version of the game then you.",
+                         "You have a differnt version of the game then the host."}));
 
   // A number that does not convert stops that handler with a message; the next one still runs.
   host.peer->send("CMD_sendlogininfo+abc");
@@ -121,10 +122,10 @@ TEST(Tchat, TheLoginNameCannotCutItsMessage) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return host.received.size() >= 2; }, 5000));
   EXPECT_EQ(host.received.size(), 2);
   host.received.removeLast();
-  EXPECT_EQ(host.received,
-            QList<QByteArray>{"CMD_logininfo+3+" + QByteArray(protocol::kVersionText.data(),
-                                                               protocol::kVersionText.size()) +
-                              "+Zo  Ed"});
+  EXPECT_EQ(host.received, QList<QByteArray>{"CMD_logininfo+3+" +
+                                             QByteArray(protocol::kVersionText.data(),
+                                                        protocol::kVersionText.size()) +
+                                             "+Zo  Ed"});
 }
 
 TEST(Tchat, GameIsFullClosesTheWindowOnceDismissed) {

@@ -63,8 +63,8 @@ TEST_F(JoinedSeatTwo, DicePawnAndPassClicksSendTheirRequests) {
   host.peer->send("CMD_hisdice+2+2+1+2+0+0+1+");
   ASSERT_TRUE(QTest::qWaitFor([&] { return board.model().view().seat(2).passButton; }, 5000));
   click("button_pass2");
-  EXPECT_TRUE(receivedExactly({"CMD_playerroll+2+", "CMD_moveit+2+1+3+", "CMD_moveit+2+2+3+",
-                               "CMD_playerpass+2+"}));
+  EXPECT_TRUE(receivedExactly(
+      {"CMD_playerroll+2+", "CMD_moveit+2+1+3+", "CMD_moveit+2+2+3+", "CMD_playerpass+2+"}));
 }
 
 TEST_F(JoinedSeatTwo, RefusalShowsOnTheBoardUntilItsOk) {

@@ -21,8 +21,8 @@ TEST(ColourText, ReadsNamesNumbersAndRejectsTheRest) {
       {"clOlive", QColor(128, 128, 0)},
       {"clSilver", QColor(192, 192, 192)},
       {"clAqua", QColor(0, 255, 255)},
-      {"$000000FF", QColor(255, 0, 0)},   // red sits in the low byte
-      {"$00ff0000", QColor(0, 0, 255)},   // blue in the high byte
+      {"$000000FF", QColor(255, 0, 0)},  // red sits in the low byte
+      {"$00ff0000", QColor(0, 0, 255)},  // blue in the high byte
       {"$123456", QColor(0x56, 0x34, 0x12)},
       {"255", QColor(255, 0, 0)},
       {"+65280", QColor(0, 255, 0)},
@@ -70,10 +70,14 @@ TEST(ColourText, SystemColoursFollowThePalette) {
 
 TEST(ColourText, WritesNamesForTheSixteenElseHex) {
   const std::pair<QColor, const char*> cases[] = {
-      {QColor(0, 0, 0), "clBlack"},        {QColor(255, 0, 0), "clRed"},
-      {QColor(0, 0, 255), "clBlue"},       {QColor(128, 0, 128), "clPurple"},
-      {QColor(128, 128, 128), "clGray"},   {QColor(255, 0, 255), "clFuchsia"},
-      {QColor(0x56, 0x34, 0x12), "$00123456"}, {QColor(1, 0, 0), "$00000001"},
+      {QColor(0, 0, 0), "clBlack"},
+      {QColor(255, 0, 0), "clRed"},
+      {QColor(0, 0, 255), "clBlue"},
+      {QColor(128, 0, 128), "clPurple"},
+      {QColor(128, 128, 128), "clGray"},
+      {QColor(255, 0, 255), "clFuchsia"},
+      {QColor(0x56, 0x34, 0x12), "$00123456"},
+      {QColor(1, 0, 0), "$00000001"},
       {QColor(0xAB, 0xCD, 0xEF), "$00EFCDAB"},
   };
   for (const auto& [colour, text] : cases) {

@@ -1,6 +1,6 @@
 // The game options dialog: its boxes, the limit, and the message its start button sends.
-#include "dialogs/option_box.h"
 #include "dialogs/tgamestart.h"
+#include "dialogs/option_box.h"
 #include "net/wire_codec.h"
 
 #include <QLineEdit>
@@ -21,10 +21,11 @@ struct GameStartFixture : ::testing::Test {
 
   GameStartFixture() {
     dialog.setStarter({.ownName = [] { return QStringLiteral("You"); },
-                       .send = [this](std::string_view message) {
-                         if (sendWorks) sent.emplace_back(message);
-                         return sendWorks;
-                       }});
+                       .send =
+                           [this](std::string_view message) {
+                             if (sendWorks) sent.emplace_back(message);
+                             return sendWorks;
+                           }});
   }
 
   void click(const char* name) {
@@ -61,10 +62,11 @@ TEST_F(GameStartFixture, EveryOptionLandsInItsOwnField) {
       {"box_fullgame", "CMD_startgame+Ann+0+0+0+0+0+0+1+"},
   };
   dialog.setStarter({.ownName = [] { return QStringLiteral("Ann"); },
-                     .send = [this](std::string_view message) {
-                       sent.emplace_back(message);
-                       return true;
-                     }});
+                     .send =
+                         [this](std::string_view message) {
+                           sent.emplace_back(message);
+                           return true;
+                         }});
   for (const auto& c : cases) {
     for (const char* name : {"box_penalty", "box_passing", "box_blocking", "box_pouncing",
                              "box_teamgame", "box_fullgame"}) {
@@ -161,10 +163,11 @@ TEST_F(GameStartFixture, AFailedSendKeepsTheDialogOpenAndSavesNothing) {
 // field on, and the byte 0xFF (written for "\u00FF") or a line break would cut the message.
 TEST_F(GameStartFixture, TheStartersNameCannotBreakTheMessage) {
   dialog.setStarter({.ownName = [] { return QStringLiteral("Ann+Bob\u00FF\r\nCid"); },
-                     .send = [this](std::string_view message) {
-                       sent.emplace_back(message);
-                       return true;
-                     }});
+                     .send =
+                         [this](std::string_view message) {
+                           sent.emplace_back(message);
+                           return true;
+                         }});
   click("button_start");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], "CMD_startgame+Ann Bob   Cid+1+0+1+1+0+3+0+");

@@ -1,4 +1,5 @@
-// A whole game on the dedicated host, played over raw TCP: every notice in its order, to the winner.
+// A whole game on the dedicated host, played over raw TCP: every notice in its order, to the
+// winner.
 #include "host/board.h"
 #include "net/line_socket.h"
 #include "net/protocol.h"
@@ -136,8 +137,8 @@ class GameOrder {
   std::array<std::array<int, 5>, 5> pawns_{};
 };
 
-// Plays one game with the seed: logs in, starts with Pouncing and Full Game, hands its own seat to the
-// bot and watches. Returns every notice it received.
+// Plays one game with the seed: logs in, starts with Pouncing and Full Game, hands its own seat to
+// the bot and watches. Returns every notice it received.
 std::vector<std::string> playSeededGame(GameOrder& order) {
   DedicatedHost host({"--seed", "7", "--bot-speed", "100", "--time-scale", "0.02"});
   net::LineSocket client;
@@ -165,7 +166,8 @@ std::vector<std::string> playSeededGame(GameOrder& order) {
   host.process().kill();
   host.process().waitForFinished(5000);
   const QString log = QString::fromUtf8(host.process().readAllStandardOutput());
-  EXPECT_TRUE(log.contains(QStringLiteral("connection: slot 1 from 127.0.0.1"))) << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("connection: slot 1 from 127.0.0.1")))
+      << log.toStdString();
   EXPECT_TRUE(log.contains(QStringLiteral("login: slot 1 Watcher")));
   EXPECT_TRUE(log.contains(QStringLiteral("game started by Watcher")));
   EXPECT_TRUE(log.contains(QStringLiteral("winner: %1").arg(order.winner())));

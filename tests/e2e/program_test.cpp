@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // One copy of the program, with a runtime folder of its own unless it shares one on purpose.
 class Program {
  public:
@@ -107,7 +106,8 @@ TEST(Program, SoloGameHostsOnTheGamePortWithItsOwnWindowAsSlotOne) {
   const QList<QByteArray> roll = client->inbox.take(2);
   ASSERT_EQ(roll.size(), 2);
   EXPECT_TRUE(roll.contains("CMD_newplayerinfo+2+Probe"));
-  EXPECT_TRUE(roll.contains("CMD_existingplayers+1+You") || roll.contains("CMD_newplayerinfo+1+You"))
+  EXPECT_TRUE(roll.contains("CMD_existingplayers+1+You") ||
+              roll.contains("CMD_newplayerinfo+1+You"))
       << roll.join(' ').toStdString();
   EXPECT_TRUE(solo.running());
 }

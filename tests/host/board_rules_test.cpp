@@ -37,9 +37,18 @@ TEST(Board, StepRuleTurnsEachSeatOffIntoItsOwnColumn) {
   struct Step {
     int seat, from, to;
   };
-  for (const Step& s : std::vector<Step>{{1, 68, 69}, {2, 68, 1}, {3, 68, 1}, {4, 68, 1},
-                                         {2, 34, 83}, {3, 51, 76}, {4, 17, 90}, {1, 75, 97},
-                                         {2, 89, 99}, {3, 82, 98}, {4, 96, 100}, {1, 34, 35},
+  for (const Step& s : std::vector<Step>{{1, 68, 69},
+                                         {2, 68, 1},
+                                         {3, 68, 1},
+                                         {4, 68, 1},
+                                         {2, 34, 83},
+                                         {3, 51, 76},
+                                         {4, 17, 90},
+                                         {1, 75, 97},
+                                         {2, 89, 99},
+                                         {3, 82, 98},
+                                         {4, 96, 100},
+                                         {1, 34, 35},
                                          {4, 51, 52}}) {
     EXPECT_EQ(nextSquare(s.seat, s.from), s.to) << "seat " << s.seat << " from " << s.from;
   }
@@ -111,20 +120,21 @@ INSTANTIATE_TEST_SUITE_P(
                      board({{1, 2, 30}, {1, 3, 30}, {1, 1, 27}}, rules(true, false)), 1, 1, 4, 0},
         LegalityCase{"GoalHoldsAny", board({{1, 2, 97}, {1, 3, 97}, {1, 1, 74}}), 1, 1, 2, 97},
         LegalityCase{"OwnPawnBlockingOff", board({{1, 1, 27}, {1, 2, 30}}), 1, 1, 3, 0},
-        LegalityCase{"OwnPawnBlockingOn", board({{1, 1, 27}, {1, 2, 30}}, rules(true, false)), 1,
-                     1, 3, 30},
+        LegalityCase{"OwnPawnBlockingOn", board({{1, 1, 27}, {1, 2, 30}}, rules(true, false)), 1, 1,
+                     3, 30},
         LegalityCase{"OpponentPouncingOff", board({{1, 1, 27}, {2, 1, 30}}), 1, 1, 3, 0},
         LegalityCase{"OpponentPouncingOn", board({{1, 1, 27}, {2, 1, 30}}, rules(false, true)), 1,
                      1, 3, 30},
-        LegalityCase{"OpponentOnSafeSquare", board({{1, 1, 9}, {2, 1, 12}}, rules(true, true)),
-                     1, 1, 3, 0},
-        LegalityCase{"OwnOnSafeSquareBlockingOn", board({{1, 1, 9}, {1, 2, 12}}, rules(true, false)),
-                     1, 1, 3, 12},
+        LegalityCase{"OpponentOnSafeSquare", board({{1, 1, 9}, {2, 1, 12}}, rules(true, true)), 1,
+                     1, 3, 0},
+        LegalityCase{"OwnOnSafeSquareBlockingOn",
+                     board({{1, 1, 9}, {1, 2, 12}}, rules(true, false)), 1, 1, 3, 12},
         LegalityCase{"OwnOnSafeSquareBlockingOff", board({{1, 1, 9}, {1, 2, 12}}), 1, 1, 3, 0},
-        LegalityCase{"EntryOntoOwnBlockingOn", board({{2, 1, 39}}, rules(true, false)), 2, 2, 5, 39},
+        LegalityCase{"EntryOntoOwnBlockingOn", board({{2, 1, 39}}, rules(true, false)), 2, 2, 5,
+                     39},
         LegalityCase{"EntryOntoOwnBlockingOff", board({{2, 1, 39}}), 2, 2, 5, 0},
-        LegalityCase{"EntryOntoTwoOwn", board({{2, 1, 39}, {2, 3, 39}}, rules(true, true)), 2, 2,
-                     5, 0},
+        LegalityCase{"EntryOntoTwoOwn", board({{2, 1, 39}, {2, 3, 39}}, rules(true, true)), 2, 2, 5,
+                     0},
         LegalityCase{"EntryCapturesLoneOpponent", board({{3, 1, 39}}, rules(false, true)), 2, 1, 5,
                      39},
         LegalityCase{"EntryPouncingOff", board({{3, 1, 39}}), 2, 1, 5, 0},
@@ -132,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                      2, 1, 5, 0},
         LegalityCase{"BlockmateMayNotReform", withPawnMoved(blockOn40(), 1, 1, 43), 1, 2, 3, 0},
         LegalityCase{"BlockmateMayMeetOnSafe", withPawnMoved(blockOn40(), 1, 1, 46), 1, 2, 6, 46},
-        LegalityCase{"PartnerNotLandedOn", board({{1, 1, 27}, {2, 1, 30}}, rules(false, true, true)),
-                     1, 1, 3, 0},
+        LegalityCase{"PartnerNotLandedOn",
+                     board({{1, 1, 27}, {2, 1, 30}}, rules(false, true, true)), 1, 1, 3, 0},
         LegalityCase{"PartnerCapturedOnEntry", board({{2, 1, 5}}, rules(false, true, true)), 1, 1,
                      5, 5},
         LegalityCase{"OpponentLandedOnInTeamGame",
@@ -182,7 +192,7 @@ TEST(Legality, CheckformovesLooksAtEveryHeldValue) {
   EXPECT_FALSE(checkformoves(game, 1));  // nothing held
   game.values.die1 = 4;
   game.values.doublesExtra = {1, 1};
-  EXPECT_TRUE(checkformoves(game, 1));   // 1 and 1+1 are short of the block
+  EXPECT_TRUE(checkformoves(game, 1));  // 1 and 1+1 are short of the block
   game.values.doublesExtra = {};
   EXPECT_FALSE(checkformoves(game, 1));  // 4 would cross the block
   game.values.homeBonus[2] = 10;

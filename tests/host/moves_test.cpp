@@ -56,8 +56,8 @@ TEST(Moves, RefusalCodesForMissingValuesAndBadFields) {
   game.values.die2 = 4;
   EXPECT_EQ(executeMove(game, 1, 3, 1).refusal, Refusal::DieUsed);  // die 1 already used
   EXPECT_EQ(executeMove(game, 1, 1, 1).refusal, Refusal::DieUsed);
-  EXPECT_EQ(executeMove(game, 1, 5, 1).refusal, Refusal::NoBonus);  // no home bonus
-  EXPECT_EQ(executeMove(game, 1, 8, 1).refusal, Refusal::NoBonus);  // no doubles extras
+  EXPECT_EQ(executeMove(game, 1, 5, 1).refusal, Refusal::NoBonus);    // no home bonus
+  EXPECT_EQ(executeMove(game, 1, 8, 1).refusal, Refusal::NoBonus);    // no doubles extras
   EXPECT_EQ(executeMove(game, 1, 13, 1).refusal, Refusal::NotValid);  // no such option
   EXPECT_EQ(executeMove(game, 1, 2, 5).refusal, Refusal::NotValid);   // no such pawn
   // A 4 does not bring a pawn out.
@@ -177,11 +177,11 @@ TEST_F(Rolls, ACaptureIsAnnouncedAfterTheMoveAndOnlyTheMoverHearsItMayGoOn) {
   roll(1, 5, 1);
   clearSent();
   move(1, 1, 1);  // enters on 5 and captures
-  EXPECT_EQ(sentTo(1), (Strings{"CMD_movehim+1+1+1+5+1+20+0+0+0+0+0+0+0+t+",
-                                "CMD_sendback+1+2+1+1+"}));
+  EXPECT_EQ(sentTo(1),
+            (Strings{"CMD_movehim+1+1+1+5+1+20+0+0+0+0+0+0+0+t+", "CMD_sendback+1+2+1+1+"}));
   for (int slot : {2, 5}) {
-    EXPECT_EQ(sentTo(slot), (Strings{"CMD_movehim+1+1+1+5+1+20+0+0+0+0+0+0+0+f+",
-                                     "CMD_sendback+1+2+1+1+"}));
+    EXPECT_EQ(sentTo(slot),
+              (Strings{"CMD_movehim+1+1+1+5+1+20+0+0+0+0+0+0+0+f+", "CMD_sendback+1+2+1+1+"}));
   }
   EXPECT_EQ(game().pawns.position(2, 1), kStartArea);
 }

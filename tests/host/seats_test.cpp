@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "host/turn_order.h"
+#include "host_fixture.h"
 #include "net/protocol_notices.h"
 #include "net/wire_codec.h"
-#include "host_fixture.h"
 
 namespace host::test {
 namespace {
@@ -57,8 +57,7 @@ TEST_F(Seats, LateJoinerIsBroughtUpToDateInOrder) {
   request(3, "CMD_logininfo+3+1.0.9+Cid+Dee");
   EXPECT_EQ(sentTo(3),
             (Strings{"CMD_sendlogininfo+3", "CMD_newplayerinfo+3+Cid+Dee",
-                     "CMD_existingplayers+1+Ann", "CMD_existingplayers+2+Bob",
-                     "CMD_wrongversion+",
+                     "CMD_existingplayers+1+Ann", "CMD_existingplayers+2+Bob", "CMD_wrongversion+",
                      "CMD_locations+3+2+1+1+0+1+1+f+f+0+0+0+0+0+0+0+0+0+0+"
                      "0+0+0+0+0+0+0+0+0+0+0+0+0+0+0+0+",
                      "CMD_morestats+0+"}));
@@ -283,7 +282,8 @@ class DeclinedSeat : public Seats, public testing::WithParamInterface<DeclinedCa
   // Seats named by "CMD_nextplayer" in the next turns, and whether any declined seat moved.
   Strings nextTurns(int turns) {
     clearSent();
-    EXPECT_TRUE(runUntil([&] { return sentTo(1, {"CMD_nextplayer"}).size() >= std::size_t(turns); }));
+    EXPECT_TRUE(
+        runUntil([&] { return sentTo(1, {"CMD_nextplayer"}).size() >= std::size_t(turns); }));
     return sentTo(1, {"CMD_nextplayer", "CMD_movehim"});
   }
 };
@@ -298,14 +298,16 @@ TEST_P(DeclinedSeat, TakesNoFurtherTurnUntilTheNextGame) {
     host.tempsockDisconnect(seat);
     clearSent();
     request(1, "CMD_bottakeover+1+" + std::to_string(seat) + "+");
-    EXPECT_EQ(sentTo(1, {"CMD_removepegs"}).front(), "CMD_removepegs+" + std::to_string(seat) + "+");
+    EXPECT_EQ(sentTo(1, {"CMD_removepegs"}).front(),
+              "CMD_removepegs+" + std::to_string(seat) + "+");
   }
   // A newcomer taking a declined seat's slot watches: the seat shows as not playing to it.
   const int newcomer = join("Eve");
   ASSERT_EQ(newcomer, *std::min_element(c.declined.begin(), c.declined.end()));
   const protocol::Locations locations =
       protocol::readLocations(wire::splitCommand(sentTo(newcomer, {"CMD_locations"}).at(0)).rest);
-  for (int seat : c.declined) EXPECT_FALSE(seat == 3 ? locations.seat3InPlay : locations.seat4InPlay);
+  for (int seat : c.declined)
+    EXPECT_FALSE(seat == 3 ? locations.seat3InPlay : locations.seat4InPlay);
 
   for (const std::string& message : nextTurns(10)) {
     for (int seat : c.declined) {

@@ -98,11 +98,11 @@ TEST_F(Turns, DoublesGiveFourMovesAndAnotherRoll) {
   move(1, 2, 2);  // enters beside it: a block on the entry square
   move(1, 6, 1);
   move(1, 7, 1);
-  EXPECT_EQ(sentTo(1), (Strings{"CMD_hisdice+1+2+5+5+5+5+0+",
-                                "CMD_movehim+1+1+1+5+1+0+0+0+0+0+0+5+5+t+",
-                                "CMD_movehim+1+2+2+5+2+0+0+0+0+0+0+5+5+t+",
-                                "CMD_movehim+1+6+1+10+7+0+0+0+0+0+0+0+5+t+",
-                                "CMD_movehim+1+7+1+15+12+0+0+0+0+0+0+0+0+f+"}));
+  EXPECT_EQ(sentTo(1),
+            (Strings{"CMD_hisdice+1+2+5+5+5+5+0+", "CMD_movehim+1+1+1+5+1+0+0+0+0+0+0+5+5+t+",
+                     "CMD_movehim+1+2+2+5+2+0+0+0+0+0+0+5+5+t+",
+                     "CMD_movehim+1+6+1+10+7+0+0+0+0+0+0+0+5+t+",
+                     "CMD_movehim+1+7+1+15+12+0+0+0+0+0+0+0+0+f+"}));
   EXPECT_EQ(sentTo(2, {"CMD_movehim"})[0], "CMD_movehim+1+1+1+5+1+0+0+0+0+0+0+5+5+f+");
   clearSent();
   clock.advance(kTurnDelayMs - 1);
@@ -164,7 +164,8 @@ TEST_P(BlockLimit, WarnsAtTheSecondTurnAndSendsBackAtTheThird) {
   request(2, "CMD_justwatch+2+1");  // Bob watches: the bot plays seat 2, Bob sees everything
   const auto nextTurnOfSeat1 = [&] {
     clearSent();
-    ASSERT_TRUE(runUntil([&] { return game().seatToMove == 1 && game().phase == TurnPhase::Roll; }));
+    ASSERT_TRUE(
+        runUntil([&] { return game().seatToMove == 1 && game().phase == TurnPhase::Roll; }));
   };
   roll(1, 5, 5);
   move(1, 1, 1);
@@ -216,7 +217,7 @@ TEST_F(Turns, PassingOnlyAfterRollingAndOfferedOnlyOnceWithoutAMove) {
   turnOfBob();
   roll(1, 5, 3);
   EXPECT_EQ(sentTo(2).back(), "CMD_hisdice+1+2+5+3+0+0+0+");  // passed, no move since
-  pass(1);  // still accepted when asked for
+  pass(1);                                                    // still accepted when asked for
   EXPECT_EQ(sentTo(2).back(), "CMD_passing+1+");
 
   turnOfBob();

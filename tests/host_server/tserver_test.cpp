@@ -60,7 +60,9 @@ class User {
   bool waitForMessage(const QByteArray& message) {
     return QTest::qWaitFor([&] { return received_.contains(message); }, 5000);
   }
-  bool waitForClose() { return QTest::qWaitFor([&] { return closed_; }, 5000); }
+  bool waitForClose() {
+    return QTest::qWaitFor([&] { return closed_; }, 5000);
+  }
   bool closed() const { return closed_; }
   int slot() const { return slot_; }
 
@@ -98,7 +100,8 @@ TEST_F(TServerTest, LoginAnnouncesToAllAndListsTheOthersToTheNewcomer) {
   EXPECT_EQ(ann.take(), QList<QByteArray>{"CMD_newplayerinfo+1+Ann"});
   User& bob = logIn("Bob+Co");  // a name with "+" is kept whole
   ASSERT_TRUE(bob.waitFor(2));
-  EXPECT_EQ(bob.take(), (QList<QByteArray>{"CMD_newplayerinfo+2+Bob+Co", "CMD_existingplayers+1+Ann"}));
+  EXPECT_EQ(bob.take(),
+            (QList<QByteArray>{"CMD_newplayerinfo+2+Bob+Co", "CMD_existingplayers+1+Ann"}));
   ASSERT_TRUE(ann.waitFor(1));
   EXPECT_EQ(ann.take(), QList<QByteArray>{"CMD_newplayerinfo+2+Bob+Co"});
 
@@ -144,8 +147,8 @@ TEST_F(TServerTest, RemovalOnlyFromSlotOneAndForgedSendersIgnored) {
     user->take();
   }
 
-  bob.send("CMD_kickhim+2+3+");   // not the host
-  bob.send("CMD_kickhim+1+3+");   // pretends to be the host
+  bob.send("CMD_kickhim+2+3+");           // not the host
+  bob.send("CMD_kickhim+1+3+");           // pretends to be the host
   bob.send("CMD_chat+3+I am Cid|clRed");  // pretends to be Cid
   bob.send("CMD_chat+2+x|clBlack");
   EXPECT_EQ(cid.takeThrough("CMD_chat+Bob chats: x|clBlack"),

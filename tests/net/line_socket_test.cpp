@@ -43,7 +43,6 @@ std::unique_ptr<LineSocket> openClient(quint16 port) {
   return client;
 }
 
-
 TEST(LineSocket, CutsReadsIntoMessagesAcrossSplitsAndBatches) {
   QTcpServer raw;
   ASSERT_TRUE(raw.listen(QHostAddress::LocalHost, 0));
@@ -59,15 +58,18 @@ TEST(LineSocket, CutsReadsIntoMessagesAcrossSplitsAndBatches) {
   EXPECT_TRUE(client->connected());
 
   // Two messages and the start of a third in one write, an empty one, then the rest.
-  peer->write(QByteArray("CMD_chat+Ann chats: a+b|clBlack\xFF" "CMD_nextplayer+1+1+\xFF" "CMD_hisd"));
+  peer->write(
+      QByteArray("CMD_chat+Ann chats: a+b|clBlack\xFF"
+                 "CMD_nextplayer+1+1+\xFF"
+                 "CMD_hisd"));
   peer->flush();
   ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() == 2; }, 5000));
   peer->write(QByteArray("ice+2+2+4+4+4+4+1+\xFF\xFF", 21));
   peer->flush();
   ASSERT_TRUE(QTest::qWaitFor([&] { return received.size() == 4; }, 5000));
-  EXPECT_EQ(received, (std::vector<std::string>{"CMD_chat+Ann chats: a+b|clBlack",
-                                                "CMD_nextplayer+1+1+",
-                                                "CMD_hisdice+2+2+4+4+4+4+1+", ""}));
+  EXPECT_EQ(received,
+            (std::vector<std::string>{"CMD_chat+Ann chats: a+b|clBlack", "CMD_nextplayer+1+1+",
+                                      "CMD_hisdice+2+2+4+4+4+4+1+", ""}));
 }
 
 TEST(LineSocket, SendsFramedMessagesAndQueuesThemWhileConnecting) {
@@ -130,7 +132,7 @@ TEST(LineSocket, RefusedConnectReportsWinsockErrorAndStaysUnconnected) {
   EXPECT_EQ(info.first().at(0).toInt(), 10061);
   EXPECT_EQ(info.first().at(1).toString(), "Error #10061 (WSAECONNREFUSED)");
   QCoreApplication::processEvents();  // whatever the refusal left queued
-  EXPECT_EQ(info.size(), 1);  // no "Socket Closed" for a connect that never succeeded
+  EXPECT_EQ(info.size(), 1);          // no "Socket Closed" for a connect that never succeeded
   EXPECT_FALSE(client->connected());
 }
 
@@ -198,7 +200,8 @@ TEST(LineSocket, ErrorInfosUseWinsockNames) {
             "Error #10065 (WSAEHOSTUNREACH)");
   EXPECT_EQ(net::errorInfo(QAbstractSocket::RemoteHostClosedError, "Connection reset by peer").text,
             "Error #10054 (WSAECONNRESET)");
-  EXPECT_TRUE(net::errorInfo(QAbstractSocket::SslInternalError, {}).text.endsWith("(UNKNOWN ERROR)"));
+  EXPECT_TRUE(
+      net::errorInfo(QAbstractSocket::SslInternalError, {}).text.endsWith("(UNKNOWN ERROR)"));
 }
 
 TEST(LineSocket, UnterminatedFloodIsCutOff) {

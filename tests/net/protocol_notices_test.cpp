@@ -55,14 +55,14 @@ TEST(ProtocolNotices, TheWindowReadsBackWhatTheHostWrites) {
 
   expectOnTheWire(HisDice{2, TurnPhase::Move, {4, 5}, {0, 0}, true}, "CMD_hisdice+2+2+4+5+0+0+1+",
                   readHisDice);
-  expectOnTheWire(HisDice{3, TurnPhase::Move, {6, 6}, {6, 6}, false},
-                  "CMD_hisdice+3+2+6+6+6+6+0+", readHisDice);
+  expectOnTheWire(HisDice{3, TurnPhase::Move, {6, 6}, {6, 6}, false}, "CMD_hisdice+3+2+6+6+6+6+0+",
+                  readHisDice);
 
   expectOnTheWire(GotPenalty{4, 2, 37, {5, 3}}, "CMD_gotpenalty+4+2+37+5+3+", readGotPenalty);
   expectOnTheWire(GotPenalty{1, 0, 0, {2, 2}}, "CMD_gotpenalty+1+0+0+2+2+", readGotPenalty);
 
-  expectOnTheWire(MoveHim{1, 1, 3, 15, 11, {}, true},
-                  "CMD_movehim+1+1+3+15+11+0+0+0+0+0+0+0+0+t+", readMoveHim);
+  expectOnTheWire(MoveHim{1, 1, 3, 15, 11, {}, true}, "CMD_movehim+1+1+3+15+11+0+0+0+0+0+0+0+0+t+",
+                  readMoveHim);
   expectOnTheWire(MoveHim{4, 9, 2, 100, 71, {{20, 21, 22}, {10, 11, 12}, {5, 6}}, false},
                   "CMD_movehim+4+9+2+100+71+20+21+22+10+11+12+5+6+f+", readMoveHim);
 }
@@ -77,16 +77,11 @@ TEST(ProtocolNotices, EachKindOfFlagFieldHasItsOwnReading) {
     bool botPlays;  // the mode of a just-watching notice
   };
   const Case cases[] = {
-      {"1", true, true, false, true},
-      {"0", false, true, false, false},
-      {"t", false, true, true, false},
-      {"f", false, false, false, false},
-      {"", false, true, false, false},
-      {"true", false, true, true, false},
-      {"false", false, true, false, false},
-      {"T", false, true, false, false},
-      {"11", false, true, false, false},
-      {"2", false, true, false, false},
+      {"1", true, true, false, true},       {"0", false, true, false, false},
+      {"t", false, true, true, false},      {"f", false, false, false, false},
+      {"", false, true, false, false},      {"true", false, true, true, false},
+      {"false", false, true, false, false}, {"T", false, true, false, false},
+      {"11", false, true, false, false},    {"2", false, true, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.field));
@@ -122,8 +117,8 @@ TEST(ProtocolNotices, TheFirstBadFieldDecidesHowANoticeFails) {
       {start, "Ann+x+y+z+w+q+r+s+abc+", Outcome::Read},
       {start, "", Outcome::Read},
       {report, "x+9+9+", Outcome::Conversion},
-      {report, "6+5+0+", Outcome::Range},   // no seat 5 to move
-      {report, "6+4+3+", Outcome::Range},   // no phase 3
+      {report, "6+5+0+", Outcome::Range},                  // no seat 5 to move
+      {report, "6+4+3+", Outcome::Range},                  // no phase 3
       {report, "6+4+2+1+1+1+1+x+y+0+7+", Outcome::Range},  // a die 7
       {report, "6+4+2+1+1+1+1+t+t+0+0+999+0+0+0+0+0+0+0+" + pawns, Outcome::Read},
       {report, "6+4+2+1+1+1+1+t+t+0+0+0+0+0+0+0+0+7+0+" + pawns, Outcome::Range},

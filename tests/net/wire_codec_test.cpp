@@ -48,9 +48,9 @@ TEST(WireCodec, NumbersAreStrictDecimal) {
     int value;
   };
   const std::vector<Case> cases = {
-      {"0", true, 0},        {"68", true, 68},     {"-3", true, -3},   {"", false, 0},
-      {" 5", false, 0},      {"5 ", false, 0},     {"$1F", false, 0},  {"0x1F", false, 0},
-      {"+5", false, 0},      {"t", false, 0},      {"-", false, 0},    {"99999999999", false, 0},
+      {"0", true, 0},   {"68", true, 68}, {"-3", true, -3},  {"", false, 0},
+      {" 5", false, 0}, {"5 ", false, 0}, {"$1F", false, 0}, {"0x1F", false, 0},
+      {"+5", false, 0}, {"t", false, 0},  {"-", false, 0},   {"99999999999", false, 0},
   };
   for (const Case& c : cases) {
     if (c.valid) {
@@ -72,7 +72,10 @@ TEST(WireCodec, FramerKeepsUnfinishedTailForNextFeed) {
   wire::Framer framer;
   std::vector<std::string> out;
   auto sink = [&](std::string_view m) { out.emplace_back(m); };
-  framer.feed(std::string("CMD_a+1+\xFF" "CMD_b+", 15), sink);
+  framer.feed(std::string("CMD_a+1+\xFF"
+                          "CMD_b+",
+                          15),
+              sink);
   EXPECT_EQ(out, (std::vector<std::string>{"CMD_a+1+"}));
   EXPECT_EQ(framer.pendingSize(), 6u);
   framer.feed(std::string("2+\xFF\xFF", 4), sink);

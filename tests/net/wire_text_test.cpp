@@ -7,7 +7,8 @@ namespace {
 TEST(WireText, RoundTripsWindows1252) {
   const QString text = QStringLiteral("Zoë pays 5€ – “fine” ÿ");
   const std::string bytes = wire::toWire(text);
-  EXPECT_EQ(bytes, std::string("Zo\xEB pays 5\x80 \x96 \x93" "fine\x94 \xFF"));
+  EXPECT_EQ(bytes, std::string("Zo\xEB pays 5\x80 \x96 \x93"
+                               "fine\x94 \xFF"));
   EXPECT_EQ(wire::fromWire(bytes), text);
 }
 

@@ -11,7 +11,8 @@ namespace {
 // The dialog is made once and kept: closing only hides it, so showing it again needs no rebuild.
 TEST(PlainDialog, FixedNonModalAndClosingOnlyHides) {
   QWidget owner;
-  QPointer<PlainDialog> dialog = new PlainDialog("about", "Rellodan - About", QSize(300, 175), &owner);
+  QPointer<PlainDialog> dialog =
+      new PlainDialog("about", "Rellodan - About", QSize(300, 175), &owner);
   EXPECT_EQ(dialog->objectName(), "about");
   EXPECT_EQ(dialog->windowTitle(), "Rellodan - About");
   EXPECT_FALSE(dialog->isModal());

@@ -1,6 +1,6 @@
+#include "window/art/art.h"
 #include "host/board.h"
 #include "widgets/palette.h"
-#include "window/art/art.h"
 #include "window/art/board_scene.h"
 #include "window/board_geometry.h"
 
@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <map>
 
 using namespace geometry;
@@ -37,14 +37,14 @@ QColor boardPixel(QPoint at) { return art::board(1).toImage().pixelColor(at); }
 
 TEST(Art, EveryPictureHasItsSizeAtEveryPixelRatio) {
   const std::map<QString, QSize> expected{
-      {"board", {504, 504}},        {"pawn3", {16, 23}},          {"die0", {32, 32}},
-      {"die6", {32, 32}},           {"marker_wide2", {51, 22}},   {"marker_tall4", {22, 51}},
-      {"token_capture", {32, 28}},  {"token_home", {32, 28}},     {"not_playing", {49, 31}},
-      {"winner", {133, 77}},        {"button_pass", {51, 34}},    {"button_start", {108, 52}},
-      {"button_ok", {51, 34}},      {"button_yes", {51, 34}},     {"button_no", {51, 34}},
-      {"eyes", {37, 17}},           {"turn_frame1", {171, 169}},  {"warning0", {100, 12}},
-      {"warning1", {100, 12}},      {"error_panel", {353, 97}},   {"box_ticked", {36, 34}},
-      {"box_unticked", {36, 34}},   {"progress2", {150, 17}},
+      {"board", {504, 504}},       {"pawn3", {16, 23}},         {"die0", {32, 32}},
+      {"die6", {32, 32}},          {"marker_wide2", {51, 22}},  {"marker_tall4", {22, 51}},
+      {"token_capture", {32, 28}}, {"token_home", {32, 28}},    {"not_playing", {49, 31}},
+      {"winner", {133, 77}},       {"button_pass", {51, 34}},   {"button_start", {108, 52}},
+      {"button_ok", {51, 34}},     {"button_yes", {51, 34}},    {"button_no", {51, 34}},
+      {"eyes", {37, 17}},          {"turn_frame1", {171, 169}}, {"warning0", {100, 12}},
+      {"warning1", {100, 12}},     {"error_panel", {353, 97}},  {"box_ticked", {36, 34}},
+      {"box_unticked", {36, 34}},  {"progress2", {150, 17}},
   };
   for (const qreal dpr : {1.0, 2.0}) {
     const auto pictures = art::allPictures(dpr);
@@ -76,8 +76,8 @@ TEST(Art, PawnsMarkersAndFramesWearTheirSeatColour) {
     const QColor base = art::seatColours(seat).base;
     const QColor pawnBody = art::pawn(seat, 1).toImage().pixelColor(7, 16);
     EXPECT_LE(hueDistance(pawnBody, base), 15) << "seat " << seat;
-    const QColor markerBody = art::marker(seat, art::MarkerShape::Wide, 1).toImage().pixelColor(
-        20, 11);
+    const QColor markerBody =
+        art::marker(seat, art::MarkerShape::Wide, 1).toImage().pixelColor(20, 11);
     EXPECT_LE(hueDistance(markerBody, base), 15) << "seat " << seat;
     const QColor frame = art::turnFrame(seat, 1).toImage().pixelColor(85, 4);
     EXPECT_LE(hueDistance(frame, base), 15) << "seat " << seat;

@@ -93,9 +93,9 @@ TEST(BoardGeometry, PlacementRule) {
     QPoint place;
   };
   const std::vector<Case> cases{
-      {1, 1, 0, {103, 104}},   {2, 4, 0, {404, 351}},   {4, 3, 0, {110, 402}},
-      {1, 2, 97, {238, 178}},  {3, 1, 98, {305, 214}},  {2, 4, 99, {267, 299}},
-      {4, 4, 100, {182, 263}}, {3, 2, 40, {292, 365}},  {1, 1, 75, {242, 157}},
+      {1, 1, 0, {103, 104}},   {2, 4, 0, {404, 351}},  {4, 3, 0, {110, 402}},
+      {1, 2, 97, {238, 178}},  {3, 1, 98, {305, 214}}, {2, 4, 99, {267, 299}},
+      {4, 4, 100, {182, 263}}, {3, 2, 40, {292, 365}}, {1, 1, 75, {242, 157}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(placePawn(c.seat, c.pawn, c.position), c.place)
@@ -115,22 +115,40 @@ TEST(BoardGeometry, BlocksAreOffsetAndLonePawnsRecentred) {
   const QPoint s1 = squarePlace(1), s12 = squarePlace(12), s40 = squarePlace(40);
   const QPoint s46 = squarePlace(46);
   const std::vector<Case> cases{
-      {"joins own pawn on a vertical square: 16 left", 1, {1, 1, 0, 0}, 2,
+      {"joins own pawn on a vertical square: 16 left",
+       1,
+       {1, 1, 0, 0},
+       2,
        {s1, startSpot(1, 2), startSpot(1, 3), startSpot(1, 4)},
        {s1, s1 + QPoint{-16, 0}, startSpot(1, 3), startSpot(1, 4)}},
-      {"joins own pawn on a horizontal square: 4 left, 17 up", 2, {0, 12, 0, 12}, 4,
+      {"joins own pawn on a horizontal square: 4 left, 17 up",
+       2,
+       {0, 12, 0, 12},
+       4,
        {startSpot(2, 1), s12, startSpot(2, 3), s40},
        {startSpot(2, 1), s12, startSpot(2, 3), s12 + QPoint{-4, -17}}},
-      {"the pawn left behind by the offset one is re-centred", 3, {40, 46, 0, 0}, 2,
+      {"the pawn left behind by the offset one is re-centred",
+       3,
+       {40, 46, 0, 0},
+       2,
        {s40 + QPoint{-16, 0}, s40, startSpot(3, 3), startSpot(3, 4)},
        {s40, s46, startSpot(3, 3), startSpot(3, 4)}},
-      {"the offset pawn is re-centred when the centred one leaves", 3, {46, 40, 0, 0}, 1,
+      {"the offset pawn is re-centred when the centred one leaves",
+       3,
+       {46, 40, 0, 0},
+       1,
        {s40, s40 + QPoint{-16, 0}, startSpot(3, 3), startSpot(3, 4)},
        {s46, s40, startSpot(3, 3), startSpot(3, 4)}},
-      {"goal spots are never offset", 4, {100, 100, 0, 0}, 2,
+      {"goal spots are never offset",
+       4,
+       {100, 100, 0, 0},
+       2,
        {goalSpot(4, 1), s12, startSpot(4, 3), startSpot(4, 4)},
        {goalSpot(4, 1), goalSpot(4, 2), startSpot(4, 3), startSpot(4, 4)}},
-      {"a block that stays keeps its offset", 1, {40, 40, 46, 0}, 3,
+      {"a block that stays keeps its offset",
+       1,
+       {40, 40, 46, 0},
+       3,
        {s40, s40 + QPoint{-16, 0}, s12, startSpot(1, 4)},
        {s40, s40 + QPoint{-16, 0}, s46, startSpot(1, 4)}},
   };

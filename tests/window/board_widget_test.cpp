@@ -1,7 +1,7 @@
 // The board widget: every widget by its name in drawing order, drawn from the board's view,
 // and the user's clicks reported.
-#include "window/board_geometry.h"
 #include "window/board_widget.h"
+#include "window/board_geometry.h"
 #include "window/picture_widget.h"
 
 #include <QAbstractButton>
@@ -22,13 +22,22 @@ QStringList drawingOrder() {
   QStringList order{"theboard"};
   order << numbered("image_turn", {1, 2, 3, 4}) << numbered("label_playername", {1, 2, 3, 4})
         << numbered("image_eyes", {1, 2, 3, 4});
-  for (int seat = 1; seat <= 4; ++seat) order << numbered(QStringLiteral("piece_%1").arg(seat), {1, 2, 3, 4});
-  order << "dice_1" << "dice_2" << "image_bonus3" << "image_winner1" << "image_winner2"
+  for (int seat = 1; seat <= 4; ++seat)
+    order << numbered(QStringLiteral("piece_%1").arg(seat), {1, 2, 3, 4});
+  order << "dice_1"
+        << "dice_2"
+        << "image_bonus3"
+        << "image_winner1"
+        << "image_winner2"
         << "image_bonus4" << numbered("piece_gray", {1, 2, 3, 4, 5, 6, 7, 8})
-        << numbered("button_pass", {1, 4, 2}) << "image_x3" << "image_x4" << "image_winner4"
-        << "image_winner3" << "button_pass3" << numbered("piece_gray", {9, 10, 11, 12})
+        << numbered("button_pass", {1, 4, 2}) << "image_x3"
+        << "image_x4"
+        << "image_winner4"
+        << "image_winner3"
+        << "button_pass3" << numbered("piece_gray", {9, 10, 11, 12})
         << numbered("image_bonus", {1, 2, 5, 6, 7, 8}) << "button_start"
-        << numbered("label_team", {1, 2, 3, 4}) << "animated_warning" << "panel_error";
+        << numbered("label_team", {1, 2, 3, 4}) << "animated_warning"
+        << "panel_error";
   return order;
 }
 
@@ -47,9 +56,9 @@ TEST(BoardWidget, EveryWidgetByNameInDrawingOrder) {
     if (expected.contains(object->objectName())) found << object->objectName();
   }
   EXPECT_EQ(found, expected);
-  for (const char* name : {"image_progress1", "image_progress4", "label_status", "label_log",
-                           "label_passing", "label_pouncing", "label_teamgame", "label_penalty",
-                           "label_blocking", "label_limit"}) {
+  for (const char* name :
+       {"image_progress1", "image_progress4", "label_status", "label_log", "label_passing",
+        "label_pouncing", "label_teamgame", "label_penalty", "label_blocking", "label_limit"}) {
     ASSERT_NE(child(board, name), nullptr) << name;
     EXPECT_EQ(child(board, name)->parentWidget(), &board) << name;
   }
@@ -141,7 +150,8 @@ TEST(BoardWidget, WarningAnimatesEveryHundredMillisecondsThenHides) {
   EXPECT_FALSE(warning->isHidden());
   EXPECT_EQ(warning->pos(), geometry::startSpot(1, 2));
   const QPixmap first = warning->picture();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return warning->picture().cacheKey() != first.cacheKey(); }, 1000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return warning->picture().cacheKey() != first.cacheKey(); }, 1000));
   ASSERT_TRUE(QTest::qWaitFor([&] { return warning->isHidden(); }, 5000));
   EXPECT_FALSE(board.model().view().warning.running);
 }

@@ -45,9 +45,9 @@ TEST_F(GameBoardFixture, GameStartClearsTheBoardAndShowsTheHouseRules) {
   EXPECT_EQ(board.caption(4), "Kling");
   EXPECT_EQ(chat.last(), "Ann has started a game.");
 
-  for (const auto& [limit, text] : {std::pair{"0", "Block Limit: None"},
-                                    std::pair{"", "Block Limit: None"},
-                                    std::pair{"10", "Block Limit: 10"}}) {
+  for (const auto& [limit, text] :
+       {std::pair{"0", "Block Limit: None"}, std::pair{"", "Block Limit: None"},
+        std::pair{"10", "Block Limit: 10"}}) {
     board.startthegame(std::string("Bob+0+1+0+1+t+t+0+") + limit + "+0+");
     EXPECT_EQ(view().rules.limit, text);
     EXPECT_EQ(view().rules.teamGame, "Team Game: OFF");
@@ -63,9 +63,10 @@ TEST_F(GameBoardFixture, GameStartClearsTheBoardAndShowsTheHouseRules) {
 TEST_F(GameBoardFixture, ASeatOutOfTheGameIsToldSoInTheChat) {
   newBoard(4);
   board.startthegame("Ann+0+0+0+0+t+f+0+0+0+");
-  EXPECT_EQ(chat, (QStringList{"The game has already started, you will have to wait for the next game "
-                               "before you can play.",
-                               "Ann has started a game."}));
+  EXPECT_EQ(chat,
+            (QStringList{"The game has already started, you will have to wait for the next game "
+                         "before you can play.",
+                         "Ann has started a game."}));
   // Seat 1 has no bot: it keeps "<Waiting>" at a game start.
   newBoard(2);
   board.setCaption(1, "<Waiting>");
@@ -105,11 +106,9 @@ TEST_F(GameBoardFixture, WinnerPlatesProgressAndTheTallyEntry) {
     QStringList tally;
   };
   const std::vector<Case> cases{
-      {1, "1+", {1}, {"addtomine"}},
-      {1, "3+", {3}, {"Cid"}},
+      {1, "1+", {1}, {"addtomine"}}, {1, "3+", {3}, {"Cid"}},
       {2, "5+", {1, 2}, {}},  // a team win is not recorded, not even by the winners
-      {4, "6+", {3, 4}, {}},
-      {7, "2+", {2}, {}},  // a spy records nothing
+      {4, "6+", {3, 4}, {}},         {7, "2+", {2}, {}},  // a spy records nothing
   };
   for (const Case& c : cases) {
     newBoard(c.ownSlot);
@@ -122,7 +121,10 @@ TEST_F(GameBoardFixture, WinnerPlatesProgressAndTheTallyEntry) {
     for (int seat = 1; seat <= 4; ++seat) {
       const bool crowned = std::find(c.crowned.begin(), c.crowned.end(), seat) != c.crowned.end();
       EXPECT_EQ(view().seat(seat).winner, crowned) << c.code << seat;
-      EXPECT_EQ(view().seat(seat).progressWidth, crowned ? 150 : seat == 2 ? 5 : 0) << c.code << seat;
+      EXPECT_EQ(view().seat(seat).progressWidth, crowned     ? 150
+                                                 : seat == 2 ? 5
+                                                             : 0)
+          << c.code << seat;
       EXPECT_FALSE(view().seat(seat).turnFrame);
       EXPECT_FALSE(view().seat(seat).passButton);
     }

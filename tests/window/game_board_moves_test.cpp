@@ -6,7 +6,8 @@
 
 namespace {
 
-std::string move(int seat, int option, int pawn, int position, const char* tail = "0+0+0+0+0+0+0+0+f+") {
+std::string move(int seat, int option, int pawn, int position,
+                 const char* tail = "0+0+0+0+0+0+0+0+f+") {
   return std::to_string(seat) + "+" + std::to_string(option) + "+" + std::to_string(pawn) + "+" +
          std::to_string(position) + "+7+" + tail;
 }

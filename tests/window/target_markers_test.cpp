@@ -47,15 +47,14 @@ TEST(TargetMarkers, TargetsOfOneMoveValue) {
       {"block on the target", board(1, {{1, 1, 10}, {2, 1, 13}, {2, 2, 13}}), 1, 3, 0},
       {"stopping short of a block", board(1, {{1, 1, 10}, {2, 1, 13}, {2, 2, 13}}), 1, 2, 12},
       {"Blocking on: joining one own pawn", board(1, {{1, 1, 10}, {1, 2, 13}}), 1, 3, 13},
-      {"Blocking off: no own pawn at the target",
-       board(1, {{1, 1, 10}, {1, 2, 13}}, false), 1, 3, 0},
+      {"Blocking off: no own pawn at the target", board(1, {{1, 1, 10}, {1, 2, 13}}, false), 1, 3,
+       0},
       {"Blocking on: own pawn on a safe square", board(1, {{1, 1, 10}, {1, 2, 12}}), 1, 2, 12},
-      {"Blocking off: own pawn on a safe square",
-       board(1, {{1, 1, 10}, {1, 2, 12}}, false), 1, 2, 0},
+      {"Blocking off: own pawn on a safe square", board(1, {{1, 1, 10}, {1, 2, 12}}, false), 1, 2,
+       0},
       {"other pawn on a safe square, Pouncing on", board(1, {{1, 1, 10}, {2, 1, 12}}), 1, 2, 0},
       {"capture with Pouncing on", board(1, {{1, 1, 10}, {2, 1, 13}}), 1, 3, 13},
-      {"no capture with Pouncing off",
-       board(1, {{1, 1, 10}, {2, 1, 13}}, true, false), 1, 3, 0},
+      {"no capture with Pouncing off", board(1, {{1, 1, 10}, {2, 1, 13}}, true, false), 1, 3, 0},
       {"a spy has no pawns to move", board(5, {{1, 1, 10}}), 1, 3, 0},
       {"a value no path is long enough for", board(1, {{1, 1, 10}}), 1, 2000000000, 0},
   };
@@ -90,9 +89,14 @@ TEST(TargetMarkers, EntryTakesTheFirstFive) {
     int die1, die2, extra1, extra2;
     std::optional<int> option;
   } cases[] = {
-      {2, 3, 0, 0, 3},   {5, 5, 5, 5, 1},   {0, 5, 0, 0, 2},
-      {1, 1, 5, 5, 6},   {0, 0, 0, 5, 7},   {1, 1, 0, 0, std::nullopt},
-      {0, 0, 0, 0, std::nullopt}, {6, 4, 2, 3, std::nullopt},
+      {2, 3, 0, 0, 3},
+      {5, 5, 5, 5, 1},
+      {0, 5, 0, 0, 2},
+      {1, 1, 5, 5, 6},
+      {0, 0, 0, 5, 7},
+      {1, 1, 0, 0, std::nullopt},
+      {0, 0, 0, 0, std::nullopt},
+      {6, 4, 2, 3, std::nullopt},
   };
   for (const auto& c : cases) {
     play::GameState state;

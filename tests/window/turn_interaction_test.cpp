@@ -1,8 +1,8 @@
 // The turn on the board: dice, pawns, markers, pass and the refusal panel, on a board whose
 // mirror the tests set up directly or through the host's notices.
+#include "window/turn_interaction.h"
 #include "window/game_board.h"
 #include "window/recording_sound_player.h"
-#include "window/turn_interaction.h"
 
 #include <gtest/gtest.h>
 

@@ -102,8 +102,7 @@ void knock(Samples& s, double start, double resonance, double seconds, double am
   }
 }
 
-void rattle(Samples& s, double start, int knocks, double spacing, double amp,
-            std::mt19937& noise) {
+void rattle(Samples& s, double start, int knocks, double spacing, double amp, std::mt19937& noise) {
   std::uniform_real_distribution<double> jitter(0.6, 1.4);
   std::uniform_real_distribution<double> pitch(1900, 3200);
   double when = start;
@@ -116,8 +115,8 @@ void rattle(Samples& s, double start, int knocks, double spacing, double amp,
 double note(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
 
 // Named notes, in semitones from A4.
-constexpr int C4 = -9, D4 = -7, G4 = -2, A4 = 0, C5 = 3, D5 = 5, E5 = 7, G5 = 10, A5 = 12,
-              B5 = 14, C6 = 15, D6 = 17, E6 = 19, G6 = 22, B6 = 26;
+constexpr int C4 = -9, D4 = -7, G4 = -2, A4 = 0, C5 = 3, D5 = 5, E5 = 7, G5 = 10, A5 = 12, B5 = 14,
+              C6 = 15, D6 = 17, E6 = 19, G6 = 22, B6 = 26;
 
 struct Recipe {
   std::string name;
@@ -230,9 +229,9 @@ bool writeWav(const std::string& path, const Samples& s) {
   out.write("RIFF", 4);
   put32(out, 36 + dataBytes);
   out.write("WAVEfmt ", 8);
-  put32(out, 16);         // PCM header size
-  put16(out, 1);          // PCM
-  put16(out, 1);          // mono
+  put32(out, 16);  // PCM header size
+  put16(out, 1);   // PCM
+  put16(out, 1);   // mono
   put32(out, kRate);
   put32(out, kRate * 2);  // bytes per second
   put16(out, 2);          // bytes per frame

@@ -18,10 +18,10 @@ namespace {
 art::BoardScene sampleScene() {
   art::BoardScene scene;
   scene.positions = {{
-      {0, 30, 30, 97},   // seat 1: a block on a vertical square, one pawn home
-      {0, 0, 12, 12},    // seat 2: a block on a safe horizontal square
-      {54, 79, 98, 0},   // seat 3: track, home column, goal
-      {0, 22, 44, 93},   // seat 4: entry square, track, home column
+      {0, 30, 30, 97},  // seat 1: a block on a vertical square, one pawn home
+      {0, 0, 12, 12},   // seat 2: a block on a safe horizontal square
+      {54, 79, 98, 0},  // seat 3: track, home column, goal
+      {0, 22, 44, 93},  // seat 4: entry square, track, home column
   }};
   scene.seatToMove = 1;
   scene.dice = {6, 3};
@@ -81,9 +81,9 @@ int main(int argc, char** argv) {
                      sampleScene(), dpr);
   }
   for (int first = 1; first <= geometry::kLastColumnSquare; first += 16) {
-    ok &= writeScene(folder.filePath(QStringLiteral("squares_%1.png").arg(first, 2, 10,
-                                                                          QLatin1Char('0'))),
-                     everySquareScene(first), 1.0);
+    ok &= writeScene(
+        folder.filePath(QStringLiteral("squares_%1.png").arg(first, 2, 10, QLatin1Char('0'))),
+        everySquareScene(first), 1.0);
   }
   if (!ok) {
     err << "could not write every picture into " << folder.path() << "\n";

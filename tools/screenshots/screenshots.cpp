@@ -30,9 +30,14 @@ std::string move(int seat, int option, int pawn, int position, int progress,
 // A game some way in: pawns of every seat out on the track.
 std::vector<std::string> midGame(const std::string& start) {
   return {start,
-          move(1, 1, 1, 9, 8),   move(1, 1, 2, 22, 25),  move(2, 1, 1, 44, 13),
-          move(2, 1, 2, 52, 34), move(3, 1, 1, 60, 12),  move(3, 1, 2, 3, 47),
-          move(4, 1, 1, 30, 16), move(4, 1, 2, 41, 35)};
+          move(1, 1, 1, 9, 8),
+          move(1, 1, 2, 22, 25),
+          move(2, 1, 1, 44, 13),
+          move(2, 1, 2, 52, 34),
+          move(3, 1, 1, 60, 12),
+          move(3, 1, 2, 3, 47),
+          move(4, 1, 1, 30, 16),
+          move(4, 1, 2, 41, 35)};
 }
 
 struct Scene {
@@ -58,7 +63,8 @@ const std::vector<Scene>& scenes() {
          return notices;
        },
        [](Tchat& chat) { click(chat, "piece_11"); }},
-      {"3-block", 1,
+      {"3-block",
+       1,
        [] {
          auto notices = midGame("CMD_startgame+Ann+0+1+1+1+t+t+0+3+0+");
          notices.insert(notices.end(),
@@ -67,17 +73,19 @@ const std::vector<Scene>& scenes() {
          return notices;
        },
        {}},
-      {"4-capture", 1,
+      {"4-capture",
+       1,
        [] {
          auto notices = midGame("CMD_startgame+Ann+0+1+0+1+t+t+0+0+0+");
-         notices.insert(notices.end(), {move(3, 1, 3, 26, 38), "CMD_nextplayer+1+1+",
-                                        "CMD_hisdice+1+2+4+2+0+0+0+",
-                                        move(1, 1, 2, 26, 29, {.capture = {20, 0, 0}}, true),
-                                        "CMD_sendback+1+3+3+0+"});
+         notices.insert(notices.end(),
+                        {move(3, 1, 3, 26, 38), "CMD_nextplayer+1+1+", "CMD_hisdice+1+2+4+2+0+0+0+",
+                         move(1, 1, 2, 26, 29, {.capture = {20, 0, 0}}, true),
+                         "CMD_sendback+1+3+3+0+"});
          return notices;
        },
        {}},
-      {"5-team-game", 1,
+      {"5-team-game",
+       1,
        [] {
          auto notices = midGame("CMD_startgame+Bob+1+0+1+1+t+t+1+4+1+");
          notices.insert(notices.end(), {move(2, 1, 3, 99, 71, {.capture = {0, 10, 0}}),
@@ -85,7 +93,8 @@ const std::vector<Scene>& scenes() {
          return notices;
        },
        {}},
-      {"6-winner", 1,
+      {"6-winner",
+       1,
        [] {
          auto notices = midGame("CMD_startgame+Ann+0+0+1+1+t+t+0+0+0+");
          for (int pawn = 1; pawn <= protocol::kPawnCount; ++pawn) {
@@ -95,15 +104,17 @@ const std::vector<Scene>& scenes() {
          return notices;
        },
        {}},
-      {"7-refusal", 1,
+      {"7-refusal",
+       1,
        [] {
          auto notices = midGame("CMD_startgame+Ann+0+0+1+1+t+t+0+0+0+");
-         notices.insert(notices.end(), {"CMD_nextplayer+1+1+", "CMD_hisdice+1+2+6+1+0+0+0+",
-                                        "CMD_aerror+1+5+"});
+         notices.insert(notices.end(),
+                        {"CMD_nextplayer+1+1+", "CMD_hisdice+1+2+6+1+0+0+0+", "CMD_aerror+1+5+"});
          return notices;
        },
        {}},
-      {"8-late-join-spy", 6,
+      {"8-late-join-spy",
+       6,
        [] {
          return std::vector<std::string>{
              "CMD_locations+6+4+2+1+1+1+1+f+t+0+3+20+0+0+0+0+0+0+0+"

@@ -24,8 +24,8 @@ bool ScriptedHost::welcome(int slot, const QStringList& seatNames) {
   if (!QTest::qWaitFor([this] { return peer_ != nullptr; }, kWaitMs)) return false;
   std::vector<std::string> notices{wire::message("CMD_sendlogininfo", {slot}, wire::Ending::Open)};
   for (int seat = 1; seat <= seatNames.size(); ++seat) {
-    notices.push_back(wire::message("CMD_newplayerinfo",
-                                    {seat, wire::toWire(seatNames[seat - 1])}, wire::Ending::Open));
+    notices.push_back(wire::message("CMD_newplayerinfo", {seat, wire::toWire(seatNames[seat - 1])},
+                                    wire::Ending::Open));
   }
   play(notices);
   return true;

@@ -46,7 +46,9 @@ TServer::~TServer() {
 
 void TServer::startListening() { Sock1_.setListen(); }
 
-void TServer::setBotDelay(std::function<int()> botDelay) { core_->setBotDelay(std::move(botDelay)); }
+void TServer::setBotDelay(std::function<int()> botDelay) {
+  core_->setBotDelay(std::move(botDelay));
+}
 
 void TServer::setMonitor(std::function<void(std::string_view)> monitor) {
   core_->setMonitor(std::move(monitor));

@@ -11,9 +11,7 @@ namespace art {
 
 namespace {
 
-QString numbered(const char* name, int n) {
-  return QLatin1String(name) + QString::number(n);
-}
+QString numbered(const char* name, int n) { return QLatin1String(name) + QString::number(n); }
 
 }  // namespace
 

@@ -81,7 +81,7 @@ void paintStartDisc(QPainter& painter, int seat) {
   const QPointF normal(-direction.y(), direction.x());
   const qreal head = 12;
   const QPointF neck = tip - direction * head;
-  const QPolygonF arrow{tail + normal * 4, neck + normal * 4,  neck + normal * 9, tip,
+  const QPolygonF arrow{tail + normal * 4, neck + normal * 4, neck + normal * 9, tip,
                         neck - normal * 9, neck - normal * 4, tail - normal * 4};
   painter.setPen(QPen(colour.dark.darker(130), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.setBrush(colour.base);
@@ -161,7 +161,8 @@ void paintCentre(QPainter& painter) {
   const std::array<Side, 4> sides{{
       {1, {{centre.topLeft(), centre.topRight(), inner.topRight(), inner.topLeft()}}, 0},
       {3, {{centre.topRight(), centre.bottomRight(), inner.bottomRight(), inner.topRight()}}, 90},
-      {2, {{centre.bottomRight(), centre.bottomLeft(), inner.bottomLeft(), inner.bottomRight()}},
+      {2,
+       {{centre.bottomRight(), centre.bottomLeft(), inner.bottomLeft(), inner.bottomRight()}},
        0},
       {4, {{centre.bottomLeft(), centre.topLeft(), inner.topLeft(), inner.bottomLeft()}}, -90},
   }};

@@ -36,7 +36,7 @@ void paintScene(QPainter& painter, const BoardScene& scene, qreal dpr) {
       const int value = scene.bonuses[n - 1];
       const BonusWidget& widget = bonusWidget(n);
       if (value <= 0 || (widget.kind == BonusKind::DoublesDie) != dice) continue;
-      const QPixmap picture = dice ? die(value, dpr)
+      const QPixmap picture = dice                                     ? die(value, dpr)
                               : widget.kind == BonusKind::CaptureToken ? token(Token::Capture, dpr)
                                                                        : token(Token::Home, dpr);
       painter.drawPixmap(widget.place, picture);
@@ -45,8 +45,7 @@ void paintScene(QPainter& painter, const BoardScene& scene, qreal dpr) {
   paintBonuses(true);
   for (const BoardScene::Marker& m : scene.markers) {
     const QRect rect = markerRect(m.seat, m.target);
-    const MarkerShape shape =
-        rect.width() > rect.height() ? MarkerShape::Wide : MarkerShape::Tall;
+    const MarkerShape shape = rect.width() > rect.height() ? MarkerShape::Wide : MarkerShape::Tall;
     painter.drawPixmap(rect.topLeft(), marker(m.seat, shape, dpr));
   }
   paintBonuses(false);

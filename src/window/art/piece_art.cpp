@@ -96,7 +96,7 @@ void paintMarker(QPainter& painter, int seat, bool wide) {
   }
   const qreal w = geometry::kWideMarkerSize.width();
   const qreal h = geometry::kWideMarkerSize.height();
-  const QPolygonF arrow{QPointF(1.5, 4.5),      QPointF(w - 17, 4.5), QPointF(w - 17, 1),
+  const QPolygonF arrow{QPointF(1.5, 4.5),       QPointF(w - 17, 4.5),   QPointF(w - 17, 1),
                         QPointF(w - 1.5, h / 2), QPointF(w - 17, h - 1), QPointF(w - 17, h - 4.5),
                         QPointF(1.5, h - 4.5)};
   QLinearGradient fill(QPointF(0, 0), QPointF(0, h));

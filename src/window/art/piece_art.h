@@ -6,8 +6,8 @@ class QString;
 
 namespace art {
 
-void paintPawn(QPainter& painter, int seat);           // 16 x 23
-void paintDie(QPainter& painter, int face);            // 32 x 32; face 0 paints nothing
+void paintPawn(QPainter& painter, int seat);               // 16 x 23
+void paintDie(QPainter& painter, int face);                // 32 x 32; face 0 paints nothing
 void paintMarker(QPainter& painter, int seat, bool wide);  // 51 x 22 wide, 22 x 51 tall
 void paintToken(QPainter& painter, const QString& text, bool gold);  // 32 x 28
 

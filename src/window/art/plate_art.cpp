@@ -33,8 +33,8 @@ void paintNotPlaying(QPainter& painter) {
   painter.setFont(pixelFont(8));
   drawShadowedText(painter, box.adjusted(0, 3, -1, -16), Qt::AlignCenter, QStringLiteral("NOT"),
                    Qt::white, Qt::black);
-  drawShadowedText(painter, box.adjusted(0, 13, -1, -5), Qt::AlignCenter,
-                   QStringLiteral("PLAYING"), Qt::white, Qt::black);
+  drawShadowedText(painter, box.adjusted(0, 13, -1, -5), Qt::AlignCenter, QStringLiteral("PLAYING"),
+                   Qt::white, Qt::black);
 }
 
 void paintWinner(QPainter& painter) {
@@ -52,8 +52,7 @@ void paintWinner(QPainter& painter) {
                    QStringLiteral("THE"), QColor(0x5c, 0x36, 0x00), QColor(255, 255, 255, 150));
   painter.setFont(pixelFont(22));
   drawShadowedText(painter, QRectF(0, 38, box.width() - 1, 28), Qt::AlignCenter,
-                   QStringLiteral("WINNER"), QColor(0x7a, 0x10, 0x10),
-                   QColor(255, 255, 255, 160));
+                   QStringLiteral("WINNER"), QColor(0x7a, 0x10, 0x10), QColor(255, 255, 255, 160));
 }
 
 void paintEyes(QPainter& painter) {
