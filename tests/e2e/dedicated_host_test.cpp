@@ -3,13 +3,16 @@
 #include "host/board.h"
 #include "net/line_socket.h"
 #include "net/protocol.h"
+#include "net/protocol_notices.h"
 #include "net/wire_codec.h"
 
 #include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -185,6 +188,77 @@ TEST(DedicatedHost, SeededGameFollowsTheMessageOrdersToTheWinnerAndReplaysExactl
   GameOrder second;
   const std::vector<std::string> secondGame = playSeededGame(second);
   EXPECT_EQ(secondGame, firstGame);
+}
+
+// One raw connection to the host that logs in and keeps every notice.
+class Player {
+ public:
+  Player(quint16 port, const std::string& name) {
+    QObject::connect(&socket_, &net::LineSocket::messageRead, [this](const QByteArray& message) {
+      notices.push_back(message.toStdString());
+    });
+    socket_.setHostName(QStringLiteral("127.0.0.1"));
+    socket_.setPort(port);
+    socket_.open();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !notices.empty(); }, 10000));
+    if (notices.empty()) return;
+    slot = wire::toNumber(wire::splitCommand(notices.front()).rest);
+    send("CMD_logininfo+" + std::to_string(slot) + "+" + std::string(protocol::kVersionText) + "+" +
+         name);
+  }
+  void send(const std::string& message) { socket_.send(message); }
+  void leave() { socket_.close(); }
+  std::vector<std::string> sent(std::string_view command) const {
+    std::vector<std::string> found;
+    for (const std::string& notice : notices) {
+      if (wire::splitCommand(notice).command == command) found.push_back(notice);
+    }
+    return found;
+  }
+
+  int slot = 0;
+  std::vector<std::string> notices;
+
+ private:
+  net::LineSocket socket_;
+};
+
+// A Full Game whose seat 3 leaves and whose bot the host declines: seat 3 is out for good, and a
+// newcomer in its slot is told so.
+TEST(DedicatedHost, ADeclinedSeatTakesNoFurtherTurn) {
+  DedicatedHost host({"--seed", "3", "--bot-speed", "100", "--time-scale", "0.02"});
+  Player ann(host.port(), "Ann");
+  Player bob(host.port(), "Bob");
+  auto cid = std::make_unique<Player>(host.port(), "Cid");
+  ASSERT_EQ(cid->slot, 3);
+  ann.send("CMD_startgame+Ann+0+0+0+1+0+0+1+");
+  ann.send("CMD_justwatch+1+1");
+  bob.send("CMD_justwatch+2+1");
+  cid->send("CMD_justwatch+3+1");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ann.sent("CMD_nextplayer").size() >= 3; }, 20000));
+  cid->leave();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !ann.sent("CMD_playerdisconnected").empty(); }, 10000));
+  ann.send("CMD_bottakeover+1+3+");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !ann.sent("CMD_removepegs").empty(); }, 10000));
+  const std::size_t declinedAt = ann.notices.size();
+  ASSERT_EQ(ann.sent("CMD_removepegs"), std::vector<std::string>{"CMD_removepegs+3+"});
+
+  Player dee(host.port(), "Dee");
+  ASSERT_EQ(dee.slot, 3);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dee.sent("CMD_locations").empty(); }, 10000));
+  EXPECT_FALSE(protocol::readLocations(wire::splitCommand(dee.sent("CMD_locations").front()).rest)
+                   .seat3InPlay);
+
+  const auto turnsAfter = [&] {
+    return std::count_if(ann.notices.begin() + std::ptrdiff_t(declinedAt), ann.notices.end(),
+                         [](const std::string& n) { return n.starts_with("CMD_nextplayer+"); });
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return turnsAfter() >= 10; }, 60000));
+  for (auto notice = ann.notices.begin() + std::ptrdiff_t(declinedAt); notice != ann.notices.end();
+       ++notice) {
+    EXPECT_FALSE(notice->starts_with("CMD_nextplayer+3+")) << *notice;
+    EXPECT_FALSE(notice->starts_with("CMD_movehim+3+")) << *notice;
+  }
 }
 
 TEST(DedicatedHost, StopsCleanlyOnSigterm) {
