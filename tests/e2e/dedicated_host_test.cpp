@@ -233,6 +233,10 @@ TEST(DedicatedHost, ADeclinedSeatTakesNoFurtherTurn) {
   ASSERT_EQ(cid->slot, 3);
   ann.send("CMD_startgame+Ann+0+0+0+1+0+0+1+");
   ann.send("CMD_justwatch+1+1");
+  // Just Watch counts only in a running game, and the others' requests may overtake Ann's start.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return !bob.sent("CMD_startgame").empty() && !cid->sent("CMD_startgame").empty(); },
+      10000));
   bob.send("CMD_justwatch+2+1");
   cid->send("CMD_justwatch+3+1");
   ASSERT_TRUE(QTest::qWaitFor([&] { return ann.sent("CMD_nextplayer").size() >= 3; }, 20000));
