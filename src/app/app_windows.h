@@ -17,6 +17,7 @@ class Thelp;
 class Tphrases;
 class Tspylist;
 class TServer;
+class TallyPort;
 
 class AppWindows {
  public:
@@ -39,6 +40,8 @@ class AppWindows {
  private:
   std::unique_ptr<Tchat> chat_;
   std::unique_ptr<Ttallylist> tallylist_;
+  // How the board reaches the tally window.
+  std::unique_ptr<TallyPort> tallyPort_;
   std::unique_ptr<Tabout> about_;
   std::unique_ptr<Tdownload> download_;
   std::unique_ptr<Tgamestart> gamestart_;
