@@ -11,9 +11,10 @@
 #include "host/server/tserver.h"
 #include "tally/ttallylist.h"
 
-AppWindows::AppWindows(const QStringList& params, quint16 port, double timeScale)
+AppWindows::AppWindows(const QStringList& params, quint16 port, double timeScale,
+                       const QString& tallyPath)
     : chat_(std::make_unique<Tchat>(params, port)),
-      tallylist_(std::make_unique<Ttallylist>(chat_.get())),
+      tallylist_(std::make_unique<Ttallylist>(tallyPath, chat_.get())),
       tallyPort_(std::make_unique<TallyPort>(*tallylist_)),
       about_(std::make_unique<Tabout>(chat_.get())),
       download_(std::make_unique<Tdownload>(chat_.get())),

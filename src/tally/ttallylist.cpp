@@ -66,7 +66,7 @@ QString labelName(const char* stem, int number) {
 
 }  // namespace
 
-Ttallylist::Ttallylist(QWidget* parent) : QDialog(parent) {
+Ttallylist::Ttallylist(const QString& path, QWidget* parent) : QDialog(parent), file_(path) {
   setObjectName(QStringLiteral("tallylist"));
   setWindowTitle(QStringLiteral("Rellodan  - Tally List"));
   setModal(false);
@@ -76,8 +76,14 @@ Ttallylist::Ttallylist(QWidget* parent) : QDialog(parent) {
   buildOwnPanel();
   buildDetailPanel();
   buildButtons();
+  TallyFile::Loaded loaded = file_.load();
+  table_ = std::move(loaded.table);
   showTable();
+  if (!loaded.error.isEmpty()) showLoadError(loaded.error);
 }
+
+// A save that fails has nobody to tell: the program is ending.
+Ttallylist::~Ttallylist() { file_.save(table_); }
 
 void Ttallylist::buildLists() {
   title(this, QStringLiteral("Players Being Tallied"), QRect(8, 6, 140, 16));
@@ -157,6 +163,9 @@ void Ttallylist::addgame(const QString& result) {
   table_.addgame(result, playersInGame());
   showOwnTally();
   if (listbox_tally_->currentRow() >= 0) listbox_tallyClick();
+  // At once, so that a crash or a power cut later in the run loses nothing; a failure is left
+  // for the save at the end.
+  file_.save(table_);
 }
 
 void Ttallylist::checklistClickCheck(QListWidgetItem* item) {
@@ -227,6 +236,15 @@ void Ttallylist::showTable() {
 
 void Ttallylist::showOwnTally() {
   for (int i = 0; i < 4; ++i) mylabels_[i]->setText(table_.cell(i + 1, TallyTable::kOwnRow));
+}
+
+void Ttallylist::showLoadError(const QString& text) {
+  // Not modal: start-up goes on.
+  auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("loadErrorBox"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setModal(false);
+  box->show();
 }
 
 void Ttallylist::appendFollowed(const QString& name) {

@@ -1,7 +1,10 @@
 #pragma once
 // The tally window: the user's own games, the opponents they follow with each one's figures,
-// and the players of the current game, any of whom can be followed. It holds the tally itself.
+// and the players of the current game, any of whom can be followed. It holds the tally itself,
+// loaded from its file when the window is made, saved after every recorded game and when the
+// window goes.
 
+#include "tally/tally_file.h"
 #include "tally/tally_table.h"
 
 #include <QDialog>
@@ -17,7 +20,9 @@ class Ttallylist : public QDialog {
   Q_OBJECT
 
  public:
-  explicit Ttallylist(QWidget* parent = nullptr);
+  // A tally file that cannot be read is reported in a message box; the tally starts afresh.
+  explicit Ttallylist(const QString& path, QWidget* parent = nullptr);
+  ~Ttallylist() override;
 
   // How the main window refreshes the players in the current game; addgame runs it first.
   void setPlayersRefresh(std::function<void()> refresh) { refreshPlayers_ = std::move(refresh); }
@@ -48,7 +53,9 @@ class Ttallylist : public QDialog {
   void showTable();
   void showOwnTally();
   void appendFollowed(const QString& name);
+  void showLoadError(const QString& text);
 
+  TallyFile file_;
   TallyTable table_;
   std::function<void()> refreshPlayers_;
   QListWidget* listbox_tally_ = nullptr;

@@ -2,6 +2,7 @@
 // confirmation boxes answered by clicks too.
 #include "tally/ttallylist.h"
 
+#include "tally/tally_file.h"
 #include "tally/tally_fixture.h"
 #include "widgets/palette.h"
 
@@ -11,12 +12,19 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-class TtallylistTest : public ::testing::Test {
+// A base of its own, so that the folder outlives the window.
+struct TallyFolder {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("rellodantally.tld"));
+};
+
+class TtallylistTest : public ::testing::Test, protected TallyFolder {
  protected:
   void SetUp() override {
     window.show();
@@ -80,7 +88,7 @@ class TtallylistTest : public ::testing::Test {
     window.addgame("addtomine");
   }
 
-  Ttallylist window;
+  Ttallylist window{path};
 };
 
 TEST_F(TtallylistTest, ShowsAnEmptyTallyInItsControls) {
@@ -191,6 +199,42 @@ TEST_F(TtallylistTest, DoneOnlyHides) {
   click("button_done");
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(window.table().followed(), QStringList{"Kim"});
+}
+
+TEST_F(TtallylistTest, SavesEachRecordedGameAtOnce) {
+  followAndPlay({"Kim"});
+  EXPECT_EQ(rowsOf(TallyFile(path).load().table),
+            (QStringList{"0 1 1 0 0 0 0 0 0", "Kim 1 0 1 0 0 0 0 0"}));
+}
+
+TEST(TtallylistFile, LoadsAtTheStartAndSavesAtTheEnd) {
+  TallyFolder files;
+  ASSERT_TRUE(TallyFile(files.path).save(tally({"0 5 2 0 0 0 0 0 0", "Kim 3 1 2 0 3 1 2 0"})));
+  {
+    Ttallylist window(files.path);
+    EXPECT_EQ(window.findChild<QLabel*>("mylabel_1")->text(), "5");
+    EXPECT_EQ(window.findChild<QListWidget*>("listbox_tally")->item(0)->text(), "Kim");
+    EXPECT_EQ(window.findChild<QMessageBox*>("loadErrorBox"), nullptr);
+    window.setPlayersInGame({"Lee"});
+    QListWidgetItem* lee = window.findChild<QListWidget*>("checklist")->item(0);
+    lee->setCheckState(Qt::Checked);  // the click itself is tested above
+  }
+  EXPECT_EQ(rowsOf(TallyFile(files.path).load().table),
+            (QStringList{"0 5 2 0 0 0 0 0 0", "Kim 3 1 2 0 0 0 0 0", "Lee 0 0 0 0 0 0 0 0"}));
+}
+
+TEST(TtallylistFile, ShowsWhyADamagedFileCannotBeRead) {
+  TallyFolder files;
+  QFile damaged(files.path);
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write(QByteArray("WRZX\0\0\0\0", 8));
+  damaged.close();
+  Ttallylist window(files.path);
+  auto* box = window.findChild<QMessageBox*>("loadErrorBox");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(box->text(), files.path + " : Lzrw1 decompression : this file has no valid header !");
+  EXPECT_EQ(window.table().rowCount(), 1);
 }
 
 }  // namespace
