@@ -93,7 +93,8 @@ void Ttallylist::buildLists() {
     if (row >= 0) listbox_tallyClick();
   });
 
-  title(this, QStringLiteral("Players In Current Game"), QRect(156, 6, 150, 16));
+  // Wider than its list: the heading reaches over the own panel below its top.
+  title(this, QStringLiteral("Players In Current Game"), QRect(156, 6, 190, 16));
   checklist_ = checkList(this, QRect(156, 24, 140, 112), "checklist");
   connect(checklist_, &QListWidget::itemChanged, this, &Ttallylist::checklistClickCheck);
 }
