@@ -1,5 +1,6 @@
 #include "app/app_windows.h"
 
+#include "app/tally_port.h"
 #include "app/tchat.h"
 #include "chat/tphrases.h"
 #include "chat/tspylist.h"
@@ -10,9 +11,11 @@
 #include "host/server/tserver.h"
 #include "tally/ttallylist.h"
 
-AppWindows::AppWindows(const QStringList& params, quint16 port, double timeScale)
+AppWindows::AppWindows(const QStringList& params, quint16 port, double timeScale,
+                       const QString& tallyPath)
     : chat_(std::make_unique<Tchat>(params, port)),
-      tallylist_(std::make_unique<Ttallylist>(chat_.get())),
+      tallylist_(std::make_unique<Ttallylist>(tallyPath, chat_.get())),
+      tallyPort_(std::make_unique<TallyPort>(*tallylist_)),
       about_(std::make_unique<Tabout>(chat_.get())),
       download_(std::make_unique<Tdownload>(chat_.get())),
       gamestart_(std::make_unique<Tgamestart>(chat_.get())),
@@ -30,6 +33,7 @@ AppWindows::AppWindows(const QStringList& params, quint16 port, double timeScale
                          .help = help_.get(),
                          .phrases = phrases_.get(),
                          .spyList = spylist_.get()});
+  chat_->setTallyHook(tallyPort_.get());
   chat_->setGameHost(server_.get());
   chat_->setDownloadWindow(download_.get());
   chat_->setGameStartDialog(gamestart_.get());

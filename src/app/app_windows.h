@@ -3,6 +3,7 @@
 // run. The first one is the main window.
 
 #include "net/protocol.h"
+#include "tally/tally_file.h"
 
 #include <QStringList>
 
@@ -17,17 +18,20 @@ class Thelp;
 class Tphrases;
 class Tspylist;
 class TServer;
+class TallyPort;
 
 class AppWindows {
  public:
   // `port` is the game port the host listens on and the main window connects to; `timeScale`
-  // scales the host's turn and bot timers (tests play whole games quickly).
+  // scales the host's turn and bot timers (tests play whole games quickly); the tally window
+  // loads and saves the tally file at `tallyPath`.
   explicit AppWindows(const QStringList& params, quint16 port = protocol::kGamePort,
-                      double timeScale = 1.0);
+                      double timeScale = 1.0, const QString& tallyPath = tallyFilePath());
   ~AppWindows();
 
   Tchat& chat() const { return *chat_; }
   TServer& server() const { return *server_; }
+  Ttallylist& tally() const { return *tallylist_; }
   Tdownload& download() const { return *download_; }
   Tgamestart& gamestart() const { return *gamestart_; }
   Tphrases& phrases() const { return *phrases_; }
@@ -39,6 +43,8 @@ class AppWindows {
  private:
   std::unique_ptr<Tchat> chat_;
   std::unique_ptr<Ttallylist> tallylist_;
+  // How the board reaches the tally window.
+  std::unique_ptr<TallyPort> tallyPort_;
   std::unique_ptr<Tabout> about_;
   std::unique_ptr<Tdownload> download_;
   std::unique_ptr<Tgamestart> gamestart_;

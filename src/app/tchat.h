@@ -82,6 +82,8 @@ class Tchat : public QMainWindow {
   void setSoundPlayer(SoundPlayer* sounds);
   // Where a finished game is recorded.
   void setTallyHook(TallyHook* tally);
+  // Gives the tally window the names in the other seats (every seat's for a spy), in seat order.
+  void loadchecklist();
   ChatEntry* mychat() const { return mychat_; }
 
   // Window geometry as last loaded from or saved to the settings file.

@@ -36,6 +36,7 @@ void Tchat::setSideWindows(const SideWindows& windows) {
   connect(spyList, &Tspylist::removeRequested, this, &Tchat::kicking);
   connect(this, &Tchat::hosting, spyList, [spyList] { spyList->setRemovalEnabled(true); });
   connect(windows.phrases, &Tphrases::errorRaised, this, &Tchat::showError);
+  windows.tally->setPlayersRefresh([this] { loadchecklist(); });
 }
 
 void Tchat::chatrecieved(std::string_view rest) {
@@ -154,7 +155,20 @@ void Tchat::button_noClick() {
   send(wire::message("CMD_bottakeover", {shared_.slot, people_.panel_bottakeover->seat()}));
 }
 
-void Tchat::ViewTally1Click() { people_.windows.tally->show(); }
+void Tchat::ViewTally1Click() {
+  loadchecklist();
+  people_.windows.tally->show();
+}
+
+void Tchat::loadchecklist() {
+  const play::GameBoard& board = board_->model();
+  QStringList names;
+  for (int seat = 1; seat <= protocol::kSeatCount; ++seat) {
+    const QString& caption = board.caption(seat);
+    if (seat != shared_.slot && caption != play::kWaiting) names << caption;
+  }
+  people_.windows.tally->setPlayersInGame(names);
+}
 
 void Tchat::SpyList1Click() { people_.windows.spyList->show(); }
 

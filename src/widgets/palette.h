@@ -31,6 +31,8 @@ inline const QColor kGold{0xe8, 0xbe, 0x4a};
 inline const QColor kMaroon{0x80, 0x00, 0x00};
 inline const QColor kInk{0x2b, 0x21, 0x18};
 inline const QColor kPanel{0xff, 0xf8, 0xe7};
+// The pale cream ground of the dialogs' lists and panels.
+inline const QColor kCream{0xe9, 0xe9, 0xd6};
 }  // namespace colours
 
 }  // namespace art

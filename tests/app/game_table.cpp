@@ -22,11 +22,12 @@ GameTable::~GameTable() {
 
 AppWindows& GameTable::start(const QStringList& params) {
   const int n = static_cast<int>(copies_.size());
-  copies_.push_back(std::make_unique<AppWindows>(params, n == 0 ? 0 : port(), timeScale_));
+  QDir().mkpath(QFileInfo(settingsPath(n)).path());
+  copies_.push_back(
+      std::make_unique<AppWindows>(params, n == 0 ? 0 : port(), timeScale_, tallyPath(n)));
   sounds_.push_back(std::make_unique<RecordingSoundPlayer>());
   Tchat& chat = copies_.back()->chat();
   chat.setSoundPlayer(sounds_.back().get());
-  QDir().mkpath(QFileInfo(settingsPath(n)).path());
   chat.setSettingsPath(settingsPath(n));
   chat.show();
   return *copies_.back();
@@ -53,6 +54,10 @@ Tchat& GameTable::chat(int n) const { return copy(n).chat(); }
 
 QString GameTable::settingsPath(int n) const {
   return dir_.filePath(QStringLiteral("copy%1/wexalobby.ini").arg(n));
+}
+
+QString GameTable::tallyPath(int n) const {
+  return dir_.filePath(QStringLiteral("copy%1/rellodantally.tld").arg(n));
 }
 
 void GameTable::putSettings(int n, const QByteArray& contents) const {

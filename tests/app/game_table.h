@@ -1,6 +1,6 @@
 // Copies of the program in one test process, as at a real table: the first hosts on a port the
-// system picks and the others join it. Each copy has its own settings file and a sound player
-// that only records.
+// system picks and the others join it. Each copy has its own settings and tally files and a
+// sound player that only records.
 #pragma once
 
 #include "window/recording_sound_player.h"
@@ -36,6 +36,8 @@ class GameTable {
   RecordingSoundPlayer& sounds(int n) const { return *sounds_.at(static_cast<std::size_t>(n)); }
   // Where copy n keeps its settings, also before it has started.
   QString settingsPath(int n) const;
+  // Where copy n keeps its tally.
+  QString tallyPath(int n) const;
   // Copy n's settings file before it starts.
   void putSettings(int n, const QByteArray& contents) const;
   // Copy n's settings file as it is now; empty when there is none.

@@ -149,7 +149,8 @@ int main(int argc, char** argv) {
 
   {
     // The start: a real hosting copy, logged in and waiting for players.
-    AppWindows windows({"Ann", "127.0.0.1", "true"}, 0);
+    AppWindows windows({"Ann", "127.0.0.1", "true"}, 0, 1.0,
+                       settings.filePath(QStringLiteral("rellodantally.tld")));
     windows.chat().setSettingsPath(settings.filePath(QStringLiteral("start.ini")));
     windows.chat().show();
     QTest::qWait(800);
@@ -157,7 +158,8 @@ int main(int argc, char** argv) {
   }
   for (const Scene& scene : scenes()) {
     ScriptedHost host;
-    AppWindows windows({"Ann", "127.0.0.1", "false"}, host.port());
+    AppWindows windows({"Ann", "127.0.0.1", "false"}, host.port(), 1.0,
+                       settings.filePath(QStringLiteral("rellodantally.tld")));
     windows.chat().setSettingsPath(settings.filePath(QLatin1String(scene.file) + ".ini"));
     windows.chat().show();
     QStringList seats = kSeats;
