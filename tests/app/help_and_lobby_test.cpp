@@ -37,6 +37,10 @@ struct SideWindowsFixture : ::testing::Test {
     chat.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&chat));
   }
+  void expectCentredOnTheMainWindow(const QWidget& window) const {
+    const QPoint offset = window.frameGeometry().center() - chat.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2) << window.objectName().toStdString();
+  }
   void click(QWidget& parent, const char* name) {
     QTest::mouseClick(parent.findChild<QAbstractButton*>(QLatin1String(name)), Qt::LeftButton);
   }
@@ -46,6 +50,7 @@ TEST_F(SideWindowsFixture, F1ShowsTheHelpOnThePageChosenLast) {
   QTest::keyClick(&chat, Qt::Key_F1);
   ASSERT_TRUE(help.isVisible());
   EXPECT_EQ(frontPage(help), "memo1");
+  expectCentredOnTheMainWindow(help);
   click(help, "SelButton5");
   click(help, "button_done");
   ASSERT_FALSE(help.isVisible());
@@ -70,7 +75,7 @@ TEST_F(SideWindowsFixture, AboutFromTheHelpStandsAboveIt) {
   ASSERT_TRUE(isActive(&help));
   click(help, "button_about");
   EXPECT_TRUE(isActive(&about));
-  EXPECT_TRUE(about.isVisible());
+  expectCentredOnTheMainWindow(about);
   EXPECT_TRUE(help.isVisible());
 }
 
