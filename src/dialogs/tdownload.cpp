@@ -144,11 +144,6 @@ void Tdownload::buildRightPanels() {
   lobbyColumn->addStretch(1);
 }
 
-void Tdownload::setPicture(Picture picture) {
-  picture_ = std::move(picture);
-  if (isVisible() && picture_) image_lobby_->setPixmap(picture_(devicePixelRatioF()));
-}
-
 void Tdownload::showEvent(QShowEvent* event) {
   PlainDialog::showEvent(event);
   if (picture_) image_lobby_->setPixmap(picture_(devicePixelRatioF()));

@@ -33,8 +33,8 @@ class Tdownload : public PlainDialog {
   explicit Tdownload(QWidget* parent = nullptr);
 
   void setOutside(Outside outside) { outside_ = std::move(outside); }
-  // The picture of the left panel, 400 x 339.
-  void setPicture(Picture picture);
+  // The picture of the left panel, 400 x 339, drawn for the screen when the window is shown.
+  void setPicture(Picture picture) { picture_ = std::move(picture); }
   // Running covers a download that succeeded too; Failed means: do not install.
   State state() const { return state_; }
 
