@@ -10,6 +10,7 @@
 #include "dialogs/thelp.h"
 #include "host/server/tserver.h"
 #include "tally/ttallylist.h"
+#include "window/art/lobby_art.h"
 
 AppWindows::AppWindows(const QStringList& params, quint16 port, double timeScale,
                        const QString& tallyPath)
@@ -36,6 +37,10 @@ AppWindows::AppWindows(const QStringList& params, quint16 port, double timeScale
   chat_->setTallyHook(tallyPort_.get());
   chat_->setGameHost(server_.get());
   chat_->setDownloadWindow(download_.get());
+  download_->setPicture(art::lobbyPicture);
+  // A started installer or lobby takes over: the program ends as File > Exit ends it.
+  QObject::connect(download_.get(), &Tdownload::exitWanted, chat_.get(), &Tchat::Exit1Click);
+  QObject::connect(help_.get(), &Thelp::aboutWanted, about_.get(), &Tabout::showInFront);
   chat_->setGameStartDialog(gamestart_.get());
   // A game started from the dialog keeps its options for the next run.
   QObject::connect(gamestart_.get(), &Tgamestart::optionsUsed, chat_.get(), &Tchat::saveinifile);

@@ -9,6 +9,7 @@
 #include "net/socket_error.h"
 #include "net/wire_codec.h"
 #include "net/wire_text.h"
+#include "widgets/message_box.h"
 #include "window/turn_interaction.h"
 
 #include <QCloseEvent>
@@ -145,12 +146,7 @@ void Tchat::closeIfConnectionLost() {
 }
 
 void Tchat::showError(const QString& text) {
-  // Not modal: the program goes on with its next event while the box is up.
-  auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
-  box->setObjectName(QStringLiteral("errorBox"));
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setModal(false);
-  box->show();
+  showMessage(this, QMessageBox::Warning, text, QStringLiteral("errorBox"));
 }
 
 void Tchat::addlinetochat(const QString& text, const QColor& colour) {

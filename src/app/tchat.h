@@ -6,6 +6,7 @@
 #include "net/line_socket.h"
 #include "net/protocol.h"
 #include "net/receive_queue.h"
+#include "widgets/web_link.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -85,6 +86,8 @@ class Tchat : public QMainWindow {
   // Gives the tally window the names in the other seats (every seat's for a spy), in seat order.
   void loadchecklist();
   ChatEntry* mychat() const { return mychat_; }
+  // Where the title picture's web address goes; the desktop's handler unless replaced.
+  void setLinkOpener(LinkOpener opener) { people_.openLink = std::move(opener); }
 
   // Window geometry as last loaded from or saved to the settings file.
   QRect storedGeometry() const { return settings_.storedGeometry; }
@@ -138,8 +141,8 @@ class Tchat : public QMainWindow {
   void Paste1Click();
   void sendPhrase(const QString& actionText);
 
-  // People: seat actions, just-watch, the bot take-over panel, and the windows of the View and
-  // Help menus.
+  // People: seat actions, just-watch, the bot take-over panel, the windows of the View and
+  // Help menus, and the title picture with the web address.
   void buildPeople();
   void JustWatch1Click(bool checked);
   void label_playername1ContextPopup(int seat, const QPoint& globalPos);
@@ -154,6 +157,7 @@ class Tchat : public QMainWindow {
   void PrhaseList1Click();
   void Help2Click();
   void About1Click();
+  void Image2Click();
 
   // The settings file: loaded once, on this copy's own arrival at the game.
   void loadinifile();
@@ -236,6 +240,7 @@ class Tchat : public QMainWindow {
     // The seat the seat pop-up was opened on.
     int popupSeat = 0;
     BotTakeoverPanel* panel_bottakeover = nullptr;
+    LinkOpener openLink = openWithDesktop;
   };
   PeopleState people_;
 

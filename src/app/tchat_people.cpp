@@ -12,6 +12,8 @@
 #include "net/wire_codec.h"
 #include "net/wire_text.h"
 #include "tally/ttallylist.h"
+#include "widgets/image_button.h"
+#include "widgets/title_art.h"
 #include "window/board_widget.h"
 #include "window/bot_takeover_panel.h"
 #include "window/sound_player.h"
@@ -22,10 +24,22 @@
 using protocol::isSeat;
 using protocol::WatchMode;
 
+namespace {
+
+constexpr QPoint kTitlePlace{510, 0};
+
+}  // namespace
+
 void Tchat::buildPeople() {
   connect(board_, &BoardWidget::nameLabelMenuRequested, this,
           &Tchat::label_playername1ContextPopup);
   people_.panel_bottakeover = new BotTakeoverPanel(board_->theboardPanel());
+  // Above the board, at the top right.
+  auto* title = new ImageButton(centralWidget());
+  title->setObjectName(QStringLiteral("Image2"));
+  title->setPicture(art::titlePicture);
+  title->move(kTitlePlace);
+  connect(title, &ImageButton::clicked, this, &Tchat::Image2Click);
   connect(people_.panel_bottakeover, &BotTakeoverPanel::yesClicked, this, &Tchat::button_yesClick);
   connect(people_.panel_bottakeover, &BotTakeoverPanel::noClicked, this, &Tchat::button_noClick);
 }
@@ -174,6 +188,8 @@ void Tchat::SpyList1Click() { people_.windows.spyList->show(); }
 
 void Tchat::PrhaseList1Click() { people_.windows.phrases->openEditor(); }
 
-void Tchat::Help2Click() { people_.windows.help->show(); }
+void Tchat::Help2Click() { people_.windows.help->showInFront(); }
 
-void Tchat::About1Click() { people_.windows.about->show(); }
+void Tchat::About1Click() { people_.windows.about->showInFront(); }
+
+void Tchat::Image2Click() { people_.openLink(kWebAddress); }

@@ -1,12 +1,21 @@
 #pragma once
+// The About window: the program's title, its web page, its version and its license.
 
 #include "widgets/plain_dialog.h"
+#include "widgets/web_link.h"
 
 class Tabout : public PlainDialog {
   Q_OBJECT
 
  public:
-  explicit Tabout(QWidget* parent = nullptr)
-      : PlainDialog(QStringLiteral("about"), QStringLiteral("Rellodan - About"), QSize(300, 175),
-                    parent) {}
+  explicit Tabout(QWidget* parent = nullptr);
+
+  void setLinkOpener(LinkOpener opener) { openLink_ = std::move(opener); }
+
+  // The web address: handed to the desktop, whatever it makes of it.
+  void Label7Click();
+  void Button1Click();
+
+ private:
+  LinkOpener openLink_ = openWithDesktop;
 };

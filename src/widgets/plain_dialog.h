@@ -1,5 +1,6 @@
 #pragma once
-// A fixed-size dialog that is created once, shown non-modally and hidden again.
+// A fixed-size window on a white ground that is created once, shown non-modally and hidden
+// again; its own "Done" button hides it.
 
 #include <QDialog>
 
@@ -9,4 +10,7 @@ class PlainDialog : public QDialog {
  public:
   PlainDialog(const QString& objectName, const QString& caption, QSize clientSize,
               QWidget* parent = nullptr);
+
+  // Shows the window above the program's others and gives it the keyboard.
+  void showInFront();
 };

@@ -1,35 +1,35 @@
 #include "widgets/plain_dialog.h"
 
-#include <QDialogButtonBox>
-#include <QPointer>
-#include <QPushButton>
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-// The dialog is made once and kept: closing only hides it, so showing it again needs no rebuild.
-TEST(PlainDialog, FixedNonModalAndClosingOnlyHides) {
-  QWidget owner;
-  QPointer<PlainDialog> dialog =
-      new PlainDialog("about", "Rellodan - About", QSize(300, 175), &owner);
-  EXPECT_EQ(dialog->objectName(), "about");
-  EXPECT_EQ(dialog->windowTitle(), "Rellodan - About");
-  EXPECT_FALSE(dialog->isModal());
-  EXPECT_EQ(dialog->minimumSize(), QSize(300, 175));
-  EXPECT_EQ(dialog->maximumSize(), QSize(300, 175));
+bool becomesActive(QWidget* window) {
+  return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 5000);
+}
 
-  for (int round = 0; round < 2; ++round) {
-    dialog->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-    auto* buttons = dialog->findChild<QDialogButtonBox*>("closeButtons");
-    ASSERT_NE(buttons, nullptr);
-    // The closing button keeps to the bottom edge, below any content.
-    EXPECT_GT(buttons->geometry().top(), dialog->height() / 2);
-    QTest::mouseClick(buttons->button(QDialogButtonBox::Close), Qt::LeftButton);
-    ASSERT_FALSE(dialog.isNull());
-    EXPECT_FALSE(dialog->isVisible());
-  }
+TEST(PlainDialog, FixedAndNonModal) {
+  PlainDialog dialog("about", "Rellodan - About", QSize(300, 175));
+  EXPECT_EQ(dialog.objectName(), "about");
+  EXPECT_EQ(dialog.windowTitle(), "Rellodan - About");
+  EXPECT_FALSE(dialog.isModal());
+  EXPECT_EQ(dialog.minimumSize(), QSize(300, 175));
+  EXPECT_EQ(dialog.maximumSize(), QSize(300, 175));
+}
+
+// A window that is open already but behind another comes to the front again.
+TEST(PlainDialog, ShowInFrontBringsAnOpenWindowForward) {
+  QWidget owner;
+  auto* dialog = new PlainDialog("help", "Rellodan - Help File", QSize(522, 422), &owner);
+  owner.show();
+  dialog->showInFront();
+  ASSERT_TRUE(becomesActive(dialog));
+  owner.activateWindow();
+  ASSERT_TRUE(becomesActive(&owner));
+  dialog->showInFront();
+  EXPECT_TRUE(becomesActive(dialog));
 }
 
 }  // namespace

@@ -44,11 +44,12 @@ TEST(Art, EveryPictureHasItsSizeAtEveryPixelRatio) {
       {"button_ok", {51, 34}},     {"button_yes", {51, 34}},    {"button_no", {51, 34}},
       {"eyes", {37, 17}},          {"turn_frame1", {171, 169}}, {"warning0", {100, 12}},
       {"warning1", {100, 12}},     {"error_panel", {353, 97}},  {"box_ticked", {36, 34}},
-      {"box_unticked", {36, 34}},  {"progress2", {150, 17}},
+      {"box_unticked", {36, 34}},  {"progress2", {150, 17}},    {"title", {244, 42}},
+      {"lobby", {400, 339}},
   };
   for (const qreal dpr : {1.0, 2.0}) {
     const auto pictures = art::allPictures(dpr);
-    EXPECT_EQ(pictures.size(), 43u);  // board, 5 per seat, 7 dice, 15 others
+    EXPECT_EQ(pictures.size(), 45u);  // board, 5 per seat, 7 dice, 17 others
     for (const art::NamedPicture& picture : pictures) {
       EXPECT_EQ(picture.pixmap.devicePixelRatio(), dpr) << picture.name.toStdString();
       EXPECT_EQ(picture.pixmap.size(), picture.pixmap.deviceIndependentSize().toSize() * dpr);

@@ -2,7 +2,9 @@
 
 #include "widgets/control_art.h"
 #include "widgets/picture_cache.h"
+#include "widgets/title_art.h"
 #include "window/art/board_art.h"
+#include "window/art/lobby_art.h"
 #include "window/art/piece_art.h"
 #include "window/art/plate_art.h"
 #include "window/board_geometry.h"
@@ -104,6 +106,8 @@ std::vector<NamedPicture> allPictures(qreal dpr) {
   all.push_back({QStringLiteral("error_panel"), errorPanel(dpr)});
   all.push_back({QStringLiteral("box_unticked"), tickBox(false, dpr)});
   all.push_back({QStringLiteral("box_ticked"), tickBox(true, dpr)});
+  all.push_back({QStringLiteral("title"), titlePicture(dpr)});
+  all.push_back({QStringLiteral("lobby"), lobbyPicture(dpr)});
   return all;
 }
 

@@ -31,7 +31,8 @@ struct NamedPicture {
   QString name;
   QPixmap pixmap;
 };
-// Every picture above and those of the controls, each variant once, with a file-friendly name.
+// Every picture above, those of the controls, the title and the lobby picture, each variant
+// once, with a file-friendly name.
 std::vector<NamedPicture> allPictures(qreal dpr);
 
 }  // namespace art

@@ -1,0 +1,113 @@
+#include "dialogs/thelp.h"
+
+#include "dialogs/help_pages.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTextEdit>
+
+namespace {
+
+constexpr QSize kClientSize{522, 422};
+constexpr int kPanelWidth = 137;
+constexpr QRect kButtonPlace{8, 10, 121, 26};
+constexpr int kButtonPitch = 32;
+constexpr QRect kCaptionPlace{kPanelWidth + 8, 6, 369, 26};
+constexpr QRect kPagesPlace{kPanelWidth + 6, 36, 373, 380};
+constexpr int kPageMargin = 5;
+const QColor kPaleCream(0xff, 0xfb, 0xea);
+
+const QString kPanelStyle = QStringLiteral(
+    "#panel_buttons { background: #f4ede1; border-right: 1px solid #d8c9b0; }"
+    " QPushButton { color: white; font-weight: bold; border: 1px solid #4a0000;"
+    " border-radius: 5px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+    " stop:0 #a82626, stop:1 #700000); }"
+    " QPushButton:hover { background: #b83030; }"
+    " QPushButton:pressed { background: #5a0000; }"
+    " QPushButton:focus { border: 2px solid #e8be4a; }");
+
+QPushButton* panelButton(QWidget* panel, const QString& name, const QString& caption, int top) {
+  auto* button = new QPushButton(caption, panel);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  button->setGeometry(kButtonPlace.translated(0, top - kButtonPlace.top()));
+  return button;
+}
+
+// The credit notice below the buttons.
+const QString kCreditLines =
+    QStringLiteral("Rellodan\nwritten by the\nRellodan developers\nGPL-3.0-or-later");
+
+}  // namespace
+
+Thelp::Thelp(QWidget* parent)
+    : PlainDialog(QStringLiteral("help"), QStringLiteral("Rellodan - Help File"), kClientSize,
+                  parent) {
+  buildButtonPanel();
+  buildPages();
+  SelButton1Click(findChild<QAbstractButton*>(QStringLiteral("SelButton1")));
+}
+
+void Thelp::buildButtonPanel() {
+  auto* panel = new QFrame(this);
+  panel->setObjectName(QStringLiteral("panel_buttons"));
+  panel->setGeometry(0, 0, kPanelWidth, kClientSize.height());
+  panel->setStyleSheet(kPanelStyle);
+
+  int top = kButtonPlace.top();
+  for (int k = 1; k <= int(kHelpPages.size()); ++k, top += kButtonPitch) {
+    QPushButton* page = panelButton(panel, QStringLiteral("SelButton%1").arg(k),
+                                    QString::fromLatin1(kHelpPages[k - 1].caption), top);
+    page->setProperty("tag", k);
+    connect(page, &QPushButton::clicked, this, [this, page] { SelButton1Click(page); });
+  }
+  QPushButton* about =
+      panelButton(panel, QStringLiteral("button_about"), QStringLiteral("About"), top + 8);
+  connect(about, &QPushButton::clicked, this, &Thelp::button_aboutClick);
+
+  auto* credits = new QLabel(kCreditLines, panel);
+  credits->setObjectName(QStringLiteral("label_credits"));
+  credits->setAlignment(Qt::AlignCenter);
+  credits->setStyleSheet(QStringLiteral("color: #5a4a3a; font-size: 10px;"));
+  const int doneTop = kClientSize.height() - kButtonPlace.height() - 10;
+  credits->setGeometry(4, doneTop - 76, kPanelWidth - 8, 68);
+
+  QPushButton* done =
+      panelButton(panel, QStringLiteral("button_done"), QStringLiteral("Done"), doneTop);
+  connect(done, &QPushButton::clicked, this, &Thelp::button_doneClick);
+}
+
+void Thelp::buildPages() {
+  label_caption_ = new QLabel(this);
+  label_caption_->setObjectName(QStringLiteral("label_caption"));
+  label_caption_->setGeometry(kCaptionPlace);
+  label_caption_->setStyleSheet(QStringLiteral("color: #800000; font: bold 16px;"));
+
+  pages_ = new QStackedWidget(this);
+  pages_->setGeometry(kPagesPlace);
+  for (int k = 1; k <= int(kHelpPages.size()); ++k) {
+    auto* memo = new QTextEdit(pages_);
+    memo->setObjectName(QStringLiteral("memo%1").arg(k));
+    memo->setReadOnly(true);
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->document()->setDocumentMargin(kPageMargin);
+    QPalette cream = memo->palette();
+    cream.setColor(QPalette::Base, kPaleCream);
+    memo->setPalette(cream);
+    memo->setHtml(helpPageHtml(k));
+    pages_->addWidget(memo);
+  }
+}
+
+void Thelp::SelButton1Click(QAbstractButton* button) {
+  const int k = button->property("tag").toInt();
+  pages_->setCurrentWidget(pages_->findChild<QTextEdit*>(QStringLiteral("memo%1").arg(k)));
+  label_caption_->setText(button->text());
+}
+
+void Thelp::button_aboutClick() { emit aboutWanted(); }
+
+void Thelp::button_doneClick() { hide(); }
