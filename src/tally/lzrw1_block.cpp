@@ -26,9 +26,11 @@ constexpr std::size_t kMaxRun = 4095;
 constexpr std::size_t kLiteralChunk = 16;
 
 static_assert(kBlockSize + kLiteralChunk <= kWorkBufferSize);
-// A copy may write up to kMaxCopy bytes, and 7 past its end when it goes by words.
+// A decoded copy writes 16 bytes whatever its length, 24 when it is longer than 16 and kMaxCopy
+// when it repeats one byte: all inside the work buffer.
+static_assert(kBlockSize - kMinCopy + 16 <= kWorkBufferSize);
+static_assert(kBlockSize - 17 + 24 <= kWorkBufferSize);
 static_assert(kBlockSize - kMinCopy + kMaxCopy <= kWorkBufferSize);
-static_assert(kBlockSize + 7 <= kWorkBufferSize);
 
 std::uint64_t load64(const std::uint8_t* at) {
   std::uint64_t value;
@@ -48,11 +50,7 @@ std::size_t commonLength(const std::uint8_t* a, const std::uint8_t* b, std::size
   std::size_t length = 0;
   for (; length + 8 <= limit; length += 8) {
     const std::uint64_t difference = load64(a + length) ^ load64(b + length);
-    if (difference != 0) {
-      const int bits = std::endian::native == std::endian::little ? std::countr_zero(difference)
-                                                                  : std::countl_zero(difference);
-      return length + static_cast<std::size_t>(bits) / 8;
-    }
+    if (difference != 0) return length + equalBytes(difference);
   }
   while (length < limit && a[length] == b[length]) ++length;
   return length;
@@ -226,12 +224,12 @@ std::optional<std::size_t> decompressBlock(std::span<const std::uint8_t> coded,
     if (distance > written || written + length > kBlockSize) return std::nullopt;
     std::uint8_t* const to = block + written;
     const std::uint8_t* const from = to - distance;
-    // Whole words where the copy does not overlap the bytes it makes (or only by whole words);
-    // the few bytes written past its end lie in the slack and are overwritten next.
-    if (distance >= kMaxCopy) {
-      std::memcpy(to, from, kMaxCopy);
-    } else if (distance >= 8) {
-      for (std::size_t i = 0; i < length; i += 8) std::memcpy(to + i, from + i, 8);
+    // By words where no word overlaps the bytes it makes; what lands past the copy's end lies in
+    // the slack or is overwritten next.
+    if (distance >= 8) {
+      std::memcpy(to, from, 8);
+      std::memcpy(to + 8, from + 8, 8);
+      if (length > 16) std::memcpy(to + 16, from + 16, 8);
     } else if (distance == 1) {
       std::memset(to, *from, kMaxCopy);
     } else {
