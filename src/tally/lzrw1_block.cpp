@@ -22,12 +22,14 @@ constexpr std::size_t kMinCopy = 3;
 constexpr std::size_t kMaxCopy = 18;
 constexpr std::size_t kMinRun = 16;
 constexpr std::size_t kMaxRun = 4095;
-// A copy that lies this far back never overlaps the bytes it makes, so it is moved in one go.
-constexpr std::size_t kWholeCopyDistance = kMaxCopy;
 // Literals are moved this many at a time (a control word has no more) when the input has them.
 constexpr std::size_t kLiteralChunk = 16;
 
 static_assert(kBlockSize + kLiteralChunk <= kWorkBufferSize);
+// A decoded copy writes 16 bytes whatever its length, 24 when it is longer than 16 and kMaxCopy
+// when it repeats one byte: all inside the work buffer.
+static_assert(kBlockSize - kMinCopy + 16 <= kWorkBufferSize);
+static_assert(kBlockSize - 17 + 24 <= kWorkBufferSize);
 static_assert(kBlockSize - kMinCopy + kMaxCopy <= kWorkBufferSize);
 
 std::uint64_t load64(const std::uint8_t* at) {
@@ -36,29 +38,54 @@ std::uint64_t load64(const std::uint8_t* at) {
   return value;
 }
 
+// How many of the first bytes of two words are equal, given the words' difference (not 0).
+std::size_t equalBytes(std::uint64_t difference) {
+  const int bits = std::endian::native == std::endian::little ? std::countr_zero(difference)
+                                                              : std::countl_zero(difference);
+  return static_cast<std::size_t>(bits) / 8;
+}
+
 // How many bytes from `a` equal those from `b`, at most `limit`; the two may overlap.
 std::size_t commonLength(const std::uint8_t* a, const std::uint8_t* b, std::size_t limit) {
   std::size_t length = 0;
   for (; length + 8 <= limit; length += 8) {
     const std::uint64_t difference = load64(a + length) ^ load64(b + length);
-    if (difference != 0) {
-      const int bits = std::endian::native == std::endian::little ? std::countr_zero(difference)
-                                                                  : std::countl_zero(difference);
-      return length + static_cast<std::size_t>(bits) / 8;
-    }
+    if (difference != 0) return length + equalBytes(difference);
   }
   while (length < limit && a[length] == b[length]) ++length;
   return length;
 }
 
-// The bytes past the block's end count as 0: they only decide which candidate the two last
-// positions find, and a candidate there can never reach the three bytes of a copy.
-std::size_t hashAt(const std::uint8_t* block, std::size_t position, std::size_t size) {
-  const std::uint32_t b0 = block[position];
-  const std::uint32_t b1 = position + 1 < size ? block[position + 1] : 0;
-  const std::uint32_t b2 = position + 2 < size ? block[position + 2] : 0;
+std::size_t hashOf(std::uint32_t b0, std::uint32_t b1, std::uint32_t b2) {
   const std::uint32_t key = (((b0 << 4) ^ b1) << 4) ^ b2;
   return ((key * 40543u) >> 4) & (kHashEntries - 1);
+}
+
+// The bytes past the block's end count as 0: they only decide which candidate the two last
+// positions find, and a candidate there can never reach the three bytes of a copy.
+std::size_t hashNearEnd(const std::uint8_t* here, std::size_t left) {
+  return hashOf(here[0], left > 1 ? here[1] : 0, left > 2 ? here[2] : 0);
+}
+
+// How many of the kMaxCopy bytes from `position` equal those from `entry`, or 0 when the entry
+// is not `near`. Decided without a jump: on data that does not repeat, whether the entry is near
+// is a coin toss, and a mispredicted jump costs more than the comparison.
+std::size_t copyLength(const std::uint8_t* block, std::size_t position, std::size_t entry,
+                       bool near) {
+  const std::size_t nearMask = 0 - static_cast<std::size_t>(near);
+  const std::uint8_t* const here = block + position;
+  const std::uint8_t* const from = block + ((entry & nearMask) | (position & ~nearMask));
+  const std::uint64_t first = (load64(here) ^ load64(from)) | (~nearMask & 1);
+  if (first != 0) return equalBytes(first);
+  const std::uint64_t second = load64(here + 8) ^ load64(from + 8);
+  if (second != 0) return 8 + equalBytes(second);
+  return 16 + commonLength(here + 16, from + 16, kMaxCopy - 16);
+}
+
+// Whether the kMinRun bytes from `at` are all the same; most positions fail the first test.
+bool startsRun(const std::uint8_t* at) {
+  static_assert(kMinRun == 16);
+  return load64(at) == load64(at + 1) && load64(at + 7) == load64(at + 8);
 }
 
 void store16(std::uint8_t* at, unsigned value) {
@@ -79,51 +106,54 @@ std::size_t compressBlock(std::span<const std::uint8_t> block, std::span<std::ui
   coded[0] = kCodedFlag;
   std::size_t controlAt = 1;
   std::size_t next = 3;
-  unsigned control = 0;
-  int items = 0;
   std::size_t position = 0;
   // An item adds at most 6 bytes with its control word, which kWorkBufferSize leaves room for.
-  while (position < size && next <= size) {
-    if (items == kItemsPerControlWord) {
-      store16(coded + controlAt, control);
+  for (bool first = true; position < size && next <= size; first = false) {
+    if (!first) {
       controlAt = next;
       next += 2;
-      control = 0;
-      items = 0;
     }
-    const std::size_t runLimit = std::min(kMaxRun, size - position);
-    const std::size_t run = 1 + commonLength(in + position + 1, in + position, runLimit - 1);
-    unsigned bit = 1;
-    if (run >= kMinRun) {
-      const std::size_t code = run - kMinRun;
-      coded[next] = 0;
-      coded[next + 1] = static_cast<std::uint8_t>(code >> 8);
-      coded[next + 2] = static_cast<std::uint8_t>(code);
-      coded[next + 3] = in[position];
-      next += 4;
-      position += run;
-    } else {
-      const std::size_t hash = hashAt(in, position, size);
+    unsigned control = 0;
+    int items = 0;
+    for (; items < kItemsPerControlWord && position < size && next <= size; ++items) {
+      const std::uint8_t* const here = in + position;
+      const std::size_t left = size - position;
+      if (left >= kMinRun && startsRun(here)) {
+        const std::size_t run =
+            kMinRun + commonLength(here + kMinRun, here, std::min(kMaxRun, left) - kMinRun);
+        const std::size_t code = run - kMinRun;
+        coded[next] = 0;
+        coded[next + 1] = static_cast<std::uint8_t>(code >> 8);
+        coded[next + 2] = static_cast<std::uint8_t>(code);
+        coded[next + 3] = *here;
+        next += 4;
+        position += run;
+        control = (control << 1) | 1;
+        continue;
+      }
+      // Away from the block's end, every word read below stays inside the block.
+      const bool roomy = left >= kMaxCopy;
+      const std::size_t hash = roomy ? hashOf(here[0], here[1], here[2]) : hashNearEnd(here, left);
       const std::size_t entry = table[hash];
       table[hash] = static_cast<std::uint16_t>(position);
       const std::size_t distance = position - entry;
-      std::size_t length = 0;
-      if (distance <= kMaxDistance) {
-        length = commonLength(in + position, in + entry, std::min(kMaxCopy, size - position));
-      }
+      const bool near = distance <= kMaxDistance;
+      const std::size_t length = roomy  ? copyLength(in, position, entry, near)
+                                 : near ? commonLength(here, in + entry, left)
+                                        : 0;
       if (length >= kMinCopy) {
         store16(coded + next, static_cast<unsigned>((distance << 4) | (length - kMinCopy)));
         next += 2;
         position += length;
+        control = (control << 1) | 1;
       } else {
-        coded[next++] = in[position++];
-        bit = 0;
+        coded[next++] = *here;
+        ++position;
+        control <<= 1;
       }
     }
-    control = (control << 1) | bit;
-    ++items;
+    store16(coded + controlAt, control << (kItemsPerControlWord - items));
   }
-  store16(coded + controlAt, control << (kItemsPerControlWord - items));
 
   if (next > size) {
     coded[0] = kStoredFlag;
@@ -194,10 +224,16 @@ std::optional<std::size_t> decompressBlock(std::span<const std::uint8_t> coded,
     if (distance > written || written + length > kBlockSize) return std::nullopt;
     std::uint8_t* const to = block + written;
     const std::uint8_t* const from = to - distance;
-    if (distance >= kWholeCopyDistance) {
-      std::memcpy(to, from, kMaxCopy);
+    // By words where no word overlaps the bytes it makes; what lands past the copy's end lies in
+    // the slack or is overwritten next.
+    if (distance >= 8) {
+      std::memcpy(to, from, 8);
+      std::memcpy(to + 8, from + 8, 8);
+      if (length > 16) std::memcpy(to + 16, from + 16, 8);
+    } else if (distance == 1) {
+      std::memset(to, *from, kMaxCopy);
     } else {
-      // Byte by byte from the start: a copy may repeat the bytes it is making.
+      // A short pattern repeated, one byte after the other.
       for (std::size_t i = 0; i < length; ++i) to[i] = from[i];
     }
     read += 2;

@@ -15,6 +15,9 @@ namespace {
 constexpr std::uint8_t kHeader[4] = {'W', 'R', 'Z', 'L'};
 constexpr std::size_t kSizeFieldEnd = 8;
 constexpr std::size_t kChunkLengthSize = 2;
+// No file decodes to more than this many times its size (a block of runs codes about 885 to 1):
+// room for the whole result is made at once, but a crafted size cannot ask for more.
+constexpr std::size_t kMaxExpansion = 1024;
 
 void putLittleEndian(std::uint8_t* at, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
@@ -69,6 +72,7 @@ std::vector<std::uint8_t> decompress(std::span<const std::uint8_t> file,
 
   try {
     std::vector<std::uint8_t> data;
+    data.reserve(std::min(expected, file.size() * kMaxExpansion) + kWorkBufferSize);
     std::size_t read = kSizeFieldEnd;
     std::size_t blockSize = kBlockSize;
     while (blockSize == kBlockSize) {
