@@ -22,9 +22,8 @@ QString names(const QCommandLineOption& option) {
 
 }  // namespace
 
-QCommandLineOption toolOption(const char* name, const char* valueName, const char* description) {
-  return {QString::fromLatin1(name), QString::fromLatin1(description),
-          QString::fromLatin1(valueName)};
+QCommandLineOption toolOption(const char* name, const char* valueName, const QString& description) {
+  return {QString::fromLatin1(name), description, QString::fromLatin1(valueName)};
 }
 
 ToolCommandLine::ToolCommandLine(QString tool, const QList<QCommandLineOption>& options,

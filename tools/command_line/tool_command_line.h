@@ -12,7 +12,7 @@
 #include <optional>
 
 // An option that takes a value, e.g. toolOption("port", "N", "TCP port to listen on").
-QCommandLineOption toolOption(const char* name, const char* valueName, const char* description);
+QCommandLineOption toolOption(const char* name, const char* valueName, const QString& description);
 
 // How a run ends that the command line alone decides.
 struct ToolExit {

@@ -5,8 +5,12 @@
 std::variant<DedicatedOptions, ToolExit> parseDedicatedOptions(const QStringList& args) {
   ToolCommandLine line(
       QStringLiteral("rellodan-host"),
-      {toolOption("port", "N", "TCP port to listen on (7772; 0: any free one)"),
-       toolOption("bot-speed", "MS", "milliseconds a bot waits before it acts (1000)"),
+      {toolOption(
+           "port", "N",
+           QStringLiteral("TCP port to listen on (%1; 0: any free one)").arg(protocol::kGamePort)),
+       toolOption("bot-speed", "MS",
+                  QStringLiteral("milliseconds a bot waits before it acts (%1)")
+                      .arg(host::kNormalBotDelayMs)),
        toolOption("seed", "N", "seed of the dice, for games that replay exactly"),
        toolOption("time-scale", "F", "factor on the turn and bot timers (1)")});
   if (auto exit = line.parse(args)) return *exit;
