@@ -88,16 +88,9 @@ QLabel* note(QWidget* parent, const QString& text, const QRect& place) {
 
 }  // namespace
 
-Tgamestart::Tgamestart(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("gamestart"));
-  setWindowTitle(QStringLiteral("Rellodan - Game Start"));
-  setFixedSize(kClientSize);
-  setModal(false);
-  setAutoFillBackground(true);
-  QPalette ground = palette();
-  ground.setColor(QPalette::Window, Qt::white);
-  setPalette(ground);
-
+Tgamestart::Tgamestart(QWidget* parent)
+    : PlainDialog(QStringLiteral("gamestart"), QStringLiteral("Rellodan - Game Start"), kClientSize,
+                  parent) {
   label(this, QStringLiteral("Rellodan Game Options"), QRect(0, 4, kClientSize.width(), 22),
         Qt::AlignCenter, QStringLiteral("color: %1; font: bold 15px;").arg(kMaroon));
 

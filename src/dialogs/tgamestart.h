@@ -2,7 +2,7 @@
 // The game options dialog: the house rules of the next game, and the button that starts it.
 // It keeps the options in its controls between showings; the settings file fills and reads them.
 
-#include <QDialog>
+#include "widgets/plain_dialog.h"
 
 #include <functional>
 #include <string_view>
@@ -11,7 +11,7 @@ class ImageButton;
 class QSpinBox;
 class OptionBox;
 
-class Tgamestart : public QDialog {
+class Tgamestart : public PlainDialog {
   Q_OBJECT
 
  public:

@@ -66,12 +66,10 @@ QString labelName(const char* stem, int number) {
 
 }  // namespace
 
-Ttallylist::Ttallylist(const QString& path, QWidget* parent) : QDialog(parent), file_(path) {
-  setObjectName(QStringLiteral("tallylist"));
-  setWindowTitle(QStringLiteral("Rellodan  - Tally List"));
-  setModal(false);
-  setFixedSize(455, 349);
-  setGround(this, QPalette::Window, Qt::white);
+Ttallylist::Ttallylist(const QString& path, QWidget* parent)
+    : PlainDialog(QStringLiteral("tallylist"), QStringLiteral("Rellodan  - Tally List"),
+                  QSize(455, 349), parent),
+      file_(path) {
   buildLists();
   buildOwnPanel();
   buildDetailPanel();

@@ -6,8 +6,7 @@
 
 #include "tally/tally_file.h"
 #include "tally/tally_table.h"
-
-#include <QDialog>
+#include "widgets/plain_dialog.h"
 
 #include <array>
 #include <functional>
@@ -16,7 +15,7 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 
-class Ttallylist : public QDialog {
+class Ttallylist : public PlainDialog {
   Q_OBJECT
 
  public:
