@@ -6,6 +6,7 @@
 #include <QHostInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -106,6 +107,7 @@ LineSocket* LineSocket::accept(QObject* parent) {
   connection->port_ = port();
   connection->hostName_ = pending->peerAddress().toString();
   connection->inputLimit_ = inputLimit_;
+  connection->outputLimit_ = outputLimit_;
   pending->setParent(connection);
   connection->attach(pending);
   connection->connected_ = true;
@@ -127,6 +129,7 @@ void LineSocket::send(std::string_view message) {
   }
   const std::string bytes = wire::frame(message);
   socket_->write(bytes.data(), static_cast<qint64>(bytes.size()));
+  if (outputLimit_ > 0 && socket_->bytesToWrite() > outputLimit_) drop(Overflow::Output);
 }
 
 void LineSocket::readAll() {
@@ -138,7 +141,7 @@ void LineSocket::readAll() {
                        QByteArray(message.data(), static_cast<qsizetype>(message.size())));
                  });
     if (inputLimit_ > 0 && static_cast<qsizetype>(framer_.pendingSize()) > inputLimit_) {
-      close();
+      drop(Overflow::Input);
       return;
     }
   }
@@ -162,6 +165,24 @@ void LineSocket::onError() {
   }
   const ErrorInfo error_info = errorInfo(error, socket_->errorString());
   emit info(error_info.code, error_info.text);
+}
+
+void LineSocket::drop(Overflow which) {
+  if (!socket_) return;
+  QTcpSocket* socket = socket_;
+  socket_ = nullptr;
+  socket->disconnect(this);
+  // Whatever still waits to go out would only hold memory for a peer that is not listening.
+  socket->abort();
+  socket->deleteLater();
+  // Told on the next pass of the event loop: a bound passed while sending is found in the middle
+  // of the sender's work, which must not see the connection vanish under it.
+  QTimer::singleShot(0, this, [this, which] {
+    emit overflowed(which);
+    const bool wasOpen = connected_;
+    connected_ = false;
+    if (wasOpen) emit info(0, QString::fromLatin1(kSocketClosed));
+  });
 }
 
 void LineSocket::close() {

@@ -32,8 +32,13 @@ class LineSocket : public QObject {
   void setPort(quint16 port) { port_ = port; }
   // For a listener on port 0, the port the system picked once listening.
   quint16 port() const;
+  // What a connection may hold before it is dropped; overflowed says which bound was passed.
+  enum class Overflow { Input, Output };
   // A connection whose unfinished message grows past this many bytes is closed (0: no limit).
   void setInputLimit(qsizetype bytes) { inputLimit_ = bytes; }
+  // A connection with more than this many bytes waiting unsent is closed (0: no limit): a peer
+  // that stops reading must not grow this program without end.
+  void setOutputLimit(qsizetype bytes) { outputLimit_ = bytes; }
 
   // Starts an asynchronous connect and returns at once. A host name that is not an address is
   // looked up first, off the event loop; hostFound or lookupFailed tells how that went.
@@ -45,7 +50,7 @@ class LineSocket : public QObject {
   // Sends one message with its terminator; bytes wait while a connect is pending.
   // Throws SocketError on a socket that is not open, or on a listener.
   void send(std::string_view message);
-  // Closes the connection; reports "Socket Closed" if it was open.
+  // Closes the connection; reports "Socket Closed" if it was open. What was sent still goes out.
   void close();
 
   bool connected() const { return connected_; }
@@ -58,6 +63,9 @@ class LineSocket : public QObject {
   void acceptPending();
   // The peer closed the connection; "Socket Closed" follows.
   void peerClosed();
+  // A bound was passed: the connection was dropped, unsent bytes with it, and is reported on the
+  // next pass of the event loop; "Socket Closed" follows.
+  void overflowed(net::LineSocket::Overflow which);
   // Progress and errors: "Non-Blocking Socket Connected", "Socket Closed", "Error #...".
   void info(int code, const QString& text);
   // The host's address is known and the connect has started.
@@ -73,11 +81,13 @@ class LineSocket : public QObject {
   void readAll();
   void onDisconnected();
   void onError();
+  void drop(Overflow which);
 
   QString hostName_;
   quint16 port_ = protocol::kGamePort;
   int lookupId_ = -1;
   qsizetype inputLimit_ = 0;
+  qsizetype outputLimit_ = 0;
   bool connected_ = false;
   QPointer<QTcpSocket> socket_;
   QPointer<QTcpServer> server_;

@@ -212,11 +212,42 @@ TEST(LineSocket, UnterminatedFloodIsCutOff) {
   ASSERT_TRUE(raw.waitForConnected(5000));
   LineSocket* accepted = listener.waitForConnection();
   QSignalSpy info(accepted, &LineSocket::info);
+  QSignalSpy overflowed(accepted, &LineSocket::overflowed);
   raw.write(QByteArray(70 * 1024, 'x'));
   raw.flush();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !accepted->connected(); }, 5000));
+  ASSERT_EQ(overflowed.size(), 1);
+  EXPECT_EQ(overflowed.first().at(0).value<LineSocket::Overflow>(), LineSocket::Overflow::Input);
   ASSERT_FALSE(info.isEmpty());
   EXPECT_EQ(info.last().at(1).toString(), "Socket Closed");
+}
+
+TEST(LineSocket, PeerThatStopsReadingIsDroppedAtTheOutputBound) {
+  Listener listener;
+  listener.socket.setOutputLimit(1024 * 1024);
+  QTcpSocket raw;  // connects and never reads
+  raw.connectToHost(QHostAddress::LocalHost, listener.socket.port());
+  ASSERT_TRUE(raw.waitForConnected(5000));
+  LineSocket* accepted = listener.waitForConnection();
+  QSignalSpy info(accepted, &LineSocket::info);
+  QSignalSpy overflowed(accepted, &LineSocket::overflowed);
+  const std::string line(1000, 'y');
+  int sent = 0;
+  // The system's own buffers take a few megabytes before anything waits in ours.
+  while (accepted->connected() && overflowed.isEmpty() && sent < 200000) {
+    try {
+      accepted->send(line);
+      // Between batches the event loop hands what it can to the system, as in a running program.
+      if (++sent % 100 == 0) QCoreApplication::processEvents();
+    } catch (const net::SocketError&) {
+      break;  // dropped: the report follows on the next pass
+    }
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !accepted->connected(); }, 5000));
+  ASSERT_EQ(overflowed.size(), 1);
+  EXPECT_EQ(overflowed.first().at(0).value<LineSocket::Overflow>(), LineSocket::Overflow::Output);
+  EXPECT_EQ(info.last().at(1).toString(), "Socket Closed");
+  EXPECT_THROW(accepted->send("late"), net::SocketError);
 }
 
 TEST(ReceiveQueue, HandsOnOneMessagePerTickInOrderAndSleepsWhenEmpty) {
