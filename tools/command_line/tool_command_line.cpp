@@ -68,6 +68,10 @@ void ToolCommandLine::read(const QString& option, bool& out) {
   if (const auto value = wholeNumber(option, 0, 1)) out = *value == 1;
 }
 
+void ToolCommandLine::read(const QString& option, QString& out) {
+  if (parser_.isSet(option)) out = parser_.value(option);
+}
+
 void ToolCommandLine::readFactor(const QString& option, double max, double& out) {
   if (!parser_.isSet(option)) return;
   bool ok = false;

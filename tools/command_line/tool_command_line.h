@@ -42,6 +42,7 @@ class ToolCommandLine {
   }
   void read(const QString& option, bool& out);                      // 0 or 1
   void readFactor(const QString& option, double max, double& out);  // above 0, at most max
+  void read(const QString& option, QString& out);                   // any text
   std::optional<ToolExit> badValue() const;
 
   // "usage: tool --a N [--b M]"
