@@ -3,6 +3,7 @@
 #include "app/tchat.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
 
   QApplication::setApplicationName(QStringLiteral("Rellodan"));
   QApplication::setApplicationDisplayName(QStringLiteral("Rellodan"));
+  // Installed, the desktop finds the entry and the icon theme's picture by these names.
+  QApplication::setDesktopFileName(QStringLiteral("rellodan"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("rellodan")));
   RunningMarker running(QStringLiteral("rellodan"));
 
   AppWindows windows(QApplication::arguments().mid(1));

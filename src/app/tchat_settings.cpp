@@ -9,11 +9,10 @@
 #include "chat/chat_pane.h"
 #include "chat/phrase_buttons.h"
 #include "dialogs/tgamestart.h"
+#include "places/program_places.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCoreApplication>
-#include <QDir>
 
 namespace {
 
@@ -26,7 +25,7 @@ void checkItemWithValue(QActionGroup* group, int value) {
 
 QString Tchat::settingsPath() const {
   if (!settings_.path.isEmpty()) return settings_.path;
-  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("wexalobby.ini"));
+  return places::settingsFile();
 }
 
 void Tchat::writeSetting(const QString& key, const QString& value) {

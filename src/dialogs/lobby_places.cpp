@@ -1,6 +1,7 @@
 #include "dialogs/lobby_places.h"
 
-#include <QCoreApplication>
+#include "places/program_places.h"
+
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -9,7 +10,7 @@ QUrl installerAddress() {
   return QUrl(chosen.isEmpty() ? QString::fromLatin1(kDefaultInstallerAddress) : chosen);
 }
 
-QString downloadFolder() { return QCoreApplication::applicationDirPath(); }
+QString downloadFolder() { return places::programFolders().data; }
 
 std::optional<QString> findInstalledLobby(const QString& name, const QString& fixedPath) {
   const QString onPath = QStandardPaths::findExecutable(name);

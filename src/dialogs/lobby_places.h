@@ -19,7 +19,7 @@ inline constexpr char kLobbyProgramName[] = "wexa11-lobby";
 inline constexpr char kInstalledLobbyPath[] = "/opt/Wexa11/Wexa11Lobby";
 
 QUrl installerAddress();
-// The folder the installer is written into: the program's own.
+// The folder the installer is written into: the program's data folder.
 QString downloadFolder();
 // The lobby program to start, if there is one: `name` on the PATH first, else `fixedPath`.
 std::optional<QString> findInstalledLobby(

@@ -1,16 +1,13 @@
 #include "tally/tally_file.h"
 
+#include "places/program_places.h"
 #include "tally/tally_text.h"
 #include "tally/tlzrw1.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
-QString tallyFilePath() {
-  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rellodantally.tld"));
-}
+QString tallyFilePath() { return places::dataFile(QStringLiteral("rellodantally.tld")); }
 
 TallyFile::Loaded TallyFile::load() {
   Loaded loaded;

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-// "rellodantally.tld" in the program's folder.
+// "rellodantally.tld" in the program's data folder (see places/program_places.h).
 QString tallyFilePath();
 
 class TallyFile {

@@ -1,6 +1,9 @@
 // Writes every board picture as PNG into a folder, at 1x and 2x, plus previews of a board in
-// play composed by the geometry tables, so the art can be looked at outside the program.
+// play composed by the geometry tables, so the art can be looked at outside the program; or the
+// program's icon at the usual sizes, laid out as an icon theme's folders.
 //   render-art OUTPUT_FOLDER
+//   render-art --icons OUTPUT_FOLDER     (OUTPUT_FOLDER/NxN/apps/rellodan.png)
+#include "window/art/app_icon.h"
 #include "window/art/art.h"
 #include "window/art/board_scene.h"
 #include "window/board_geometry.h"
@@ -56,19 +59,35 @@ bool writeScene(const QString& path, const art::BoardScene& scene, qreal dpr) {
   return image.save(path);
 }
 
+bool writeIcons(const QDir& folder) {
+  bool ok = true;
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+    const QString apps = QStringLiteral("%1x%1/apps").arg(size);
+    ok &= folder.mkpath(apps) &&
+          art::appIcon(size).save(folder.filePath(apps + QStringLiteral("/rellodan.png")));
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   QTextStream err(stderr);
-  if (argc != 2) {
-    err << "usage: render-art OUTPUT_FOLDER\n";
+  const bool icons = argc == 3 && QByteArray(argv[1]) == "--icons";
+  if (argc != 2 && !icons) {
+    err << "usage: render-art [--icons] OUTPUT_FOLDER\n";
     return 2;
   }
-  QDir folder(QString::fromLocal8Bit(argv[1]));
+  QDir folder(QString::fromLocal8Bit(argv[argc - 1]));
   if (!folder.mkpath(QStringLiteral("."))) {
     err << "cannot create " << folder.path() << "\n";
+    return 1;
+  }
+  if (icons) {
+    if (writeIcons(folder)) return 0;
+    err << "could not write the icons into " << folder.path() << "\n";
     return 1;
   }
   bool ok = true;
