@@ -49,6 +49,9 @@ class GameHost {
   void tempsockDisconnect(int slot);
   // The slot's connection reports; "Socket Closed" cleans the slot up.
   void tempsockInfo(int slot, std::string_view text);
+  // The slot's connection has had its time to log in: if it still has not, it is closed, so that
+  // it holds no seat and stalls no game.
+  void loginTimeUp(int slot);
   void timer1Timer();
   void computertimerTimer();
 

@@ -40,8 +40,11 @@ void GameHost::receivedlogininfo(int sender, std::string_view rest) {
   const std::string_view version = fields.text();
   const std::string_view name = fields.freeText();
   if (slot != sender) return;
-
   SlotRecord& record = slots_[slot];
+  // A connection logs in once: a second login would rename its user at will, to the hosting
+  // user's name for one.
+  if (record.loggedIn) return;
+
   record.userName = std::string(name);
   record.loggedIn = true;
   sendToAll(wire::message("CMD_newplayerinfo", {slot, name}, Ending::Open));
@@ -112,6 +115,10 @@ void GameHost::disconnectsock(int slot) {
 }
 
 void GameHost::tempsockDisconnect(int slot) { disconnectsock(slot); }
+
+void GameHost::loginTimeUp(int slot) {
+  if (isUp(slot) && !slots_[slot].loggedIn) disconnectsock(slot);
+}
 
 void GameHost::tempsockInfo(int slot, std::string_view text) {
   if (text == "Socket Closed") cleanUp(slot);

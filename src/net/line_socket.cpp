@@ -1,5 +1,6 @@
 #include "net/line_socket.h"
 
+#include "net/keep_alive.h"
 #include "net/socket_error.h"
 
 #include <QHostAddress>
@@ -74,7 +75,9 @@ void LineSocket::connectTo(const QHostAddress& address) {
   }
   auto* socket = new QTcpSocket(this);
   attach(socket);
-  connect(socket, &QTcpSocket::connected, this, [this] {
+  connect(socket, &QTcpSocket::connected, this, [this, socket] {
+    // Only now has the socket the descriptor that keeps the times.
+    watchForVanishedPeer(socket->socketDescriptor());
     connected_ = true;
     emit info(0, QString::fromLatin1(kConnected));
   });
@@ -110,6 +113,7 @@ LineSocket* LineSocket::accept(QObject* parent) {
   connection->outputLimit_ = outputLimit_;
   pending->setParent(connection);
   connection->attach(pending);
+  watchForVanishedPeer(pending->socketDescriptor());
   connection->connected_ = true;
   return connection;
 }

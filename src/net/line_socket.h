@@ -1,7 +1,8 @@
 #pragma once
 // An asynchronous TCP socket that speaks in messages ended by the terminator byte. One class
 // serves the three roles: a client that opens a connection, a listener, and a connection the
-// listener accepted.
+// listener accepted. Every connection, opened or accepted, watches for a peer that vanishes
+// without a word (keep_alive.h).
 
 #include "net/protocol.h"
 #include "net/wire_codec.h"

@@ -16,6 +16,12 @@ inline constexpr std::uint16_t kGamePort = 7772;
 // The program's version: sent at login, compared exactly by the host, shown in the About window.
 inline constexpr std::string_view kVersionText = "1.0.10";
 
+// What either end holds for one connection before closing it: a message that has grown past
+// kInputBound bytes without its terminator is not one of ours, and more than kOutputBound bytes
+// waiting unsent mean the peer has stopped reading.
+inline constexpr std::int64_t kInputBound = 64 * 1024;
+inline constexpr std::int64_t kOutputBound = 1024 * 1024;
+
 inline constexpr int kSeatCount = 4;     // seats 1-4; slots 1-4 are the seats
 inline constexpr int kPawnCount = 4;     // pawns 1-4 of each seat
 inline constexpr int kOptionCount = 12;  // move options 1-12

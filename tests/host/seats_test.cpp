@@ -100,6 +100,47 @@ TEST_F(Seats, RequestsAreBoundToTheirConnection) {
   EXPECT_TRUE(sentTo(1).empty());
 }
 
+TEST_F(Seats, ASecondLoginChangesNothingAndSendsNothing) {
+  join("Ann");
+  join("Bob");
+  clearSent();
+  request(2, loginRequest("2", "Ann"));     // the hosting user's name
+  request(2, "CMD_logininfo+2+1.0.9+Eve");  // would tell slot 1 of a version
+  EXPECT_TRUE(outbox.sent.empty());
+  EXPECT_TRUE(outbox.closed.empty());
+  EXPECT_EQ(host.slot(2).userName, "Bob");
+}
+
+TEST_F(Seats, LoginTimeUpClosesOnlyAConnectionThatHasNotLoggedIn) {
+  join("Ann");
+  ASSERT_EQ(host.Sock1Accept(), 2);
+  clearSent();
+  host.loginTimeUp(1);
+  EXPECT_TRUE(outbox.closed.empty());
+  host.loginTimeUp(2);
+  EXPECT_EQ(outbox.closed, std::vector<int>{2});
+  // Nobody heard of its arrival, so nobody hears of its going.
+  EXPECT_TRUE(outbox.sent.empty());
+  EXPECT_TRUE(host.slot(1).connected);
+  EXPECT_FALSE(host.slot(2).connected);
+  host.loginTimeUp(2);  // already gone
+  EXPECT_EQ(outbox.closed.size(), 1u);
+  EXPECT_EQ(join("Bob"), 2);
+}
+
+TEST_F(Seats, ASeatTakenWithoutALoginStallsTheGameOnlyUntilItsTimeIsUp) {
+  join("Ann");
+  join("Bob");
+  startGame("0+0+0+0+0+0+0+", 2);
+  host.tempsockDisconnect(2);        // the bot is due to roll for seat 2...
+  ASSERT_EQ(host.Sock1Accept(), 2);  // ...when a connection takes the seat and says nothing
+  clearSent();
+  EXPECT_FALSE(runUntil([&] { return !sentTo(1, {"CMD_hisdice"}).empty(); }));
+  host.loginTimeUp(2);
+  ASSERT_TRUE(runUntil([&] { return !sentTo(1, {"CMD_hisdice"}).empty(); }));
+  EXPECT_EQ(sentTo(1, {"CMD_hisdice"})[0].rfind("CMD_hisdice+2+", 0), 0u);
+}
+
 TEST_F(Seats, ABadNumberDropsTheWholeRequestQuietly) {
   join("Ann");
   join("Bob");

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+
 #include <memory>
 #include <vector>
 
@@ -73,9 +75,44 @@ class User {
   int slot_ = 0;
 };
 
+// A raw connection that reads its login request, may answer it, and then reads nothing more.
+class SilentPeer {
+ public:
+  explicit SilentPeer(quint16 port) {
+    // Qt reads no further than this, so the rest stays with the system and then with the host.
+    socket_.setReadBufferSize(kLoginRequestSize);
+    socket_.connectToHost(QHostAddress::LocalHost, port);
+  }
+  // Reads the login request; returns the slot it offers, 0 if none came.
+  int waitForSlot() {
+    if (!QTest::qWaitFor([&] { return socket_.bytesAvailable() >= kLoginRequestSize; }, 5000)) {
+      return 0;
+    }
+    const QByteArray request = socket_.read(kLoginRequestSize);
+    EXPECT_TRUE(request.startsWith("CMD_sendlogininfo+")) << request.toStdString();
+    return request.mid(18, 1).toInt();
+  }
+  void logIn(int slot, const std::string& name) {
+    socket_.write(QByteArray::fromStdString("CMD_logininfo+" + std::to_string(slot) + "+" +
+                                            std::string(protocol::kVersionText) + "+" + name +
+                                            "\xFF"));
+  }
+  quint16 localPort() const { return socket_.localPort(); }
+  // Only while it reads nothing more than it was sent: a full buffer stops Qt noticing the close.
+  bool waitForClose() {
+    return QTest::qWaitFor([&] { return socket_.state() == QAbstractSocket::UnconnectedState; },
+                           10000);
+  }
+
+ private:
+  static constexpr qint64 kLoginRequestSize = sizeof "CMD_sendlogininfo+1";  // with its terminator
+  QTcpSocket socket_;
+};
+
 class TServerTest : public ::testing::Test {
  protected:
-  TServerTest() : server_(TServer::Options{.port = 0, .dedicated = false, .seed = 7}) {
+  explicit TServerTest(TServer::Options options = {.port = 0, .dedicated = false, .seed = 7})
+      : server_(options) {
     server_.startListening();
   }
 
@@ -187,6 +224,73 @@ TEST_F(TServerTest, FloodingConnectionsAreClosedAndOthersStillServed) {
               QList<QByteArray>{"CMD_chat+Ann chats: ok|clBlack"})
         << f.what;
   }
+}
+
+// A user who stops reading while the others chat on: the host closes it once a megabyte waits
+// unsent for it, and the others hear of it leaving as of a hang-up and go on chatting.
+TEST_F(TServerTest, PeerThatStopsReadingIsClosedAtTheOutputBound) {
+  User& ann = logIn("Ann");
+  User& bob = logIn("Bob");
+  SilentPeer slow(server_.port());
+  ASSERT_EQ(slow.waitForSlot(), 3);
+  slow.logIn(3, "Slow");
+  ASSERT_TRUE(bob.waitForMessage("CMD_newplayerinfo+3+Slow"));
+  // On loopback the system would take megabytes for the silent peer before anything waited in the
+  // host; with a small send buffer on the host's end the bound is reached within a few seconds.
+  QTcpSocket* hostEnd = nullptr;
+  for (QTcpSocket* socket : server_.findChildren<QTcpSocket*>()) {
+    if (socket->peerPort() == slow.localPort()) hostEnd = socket;
+  }
+  ASSERT_NE(hostEnd, nullptr);
+  const int sendBuffer = 16 * 1024;
+  ASSERT_EQ(::setsockopt(int(hostEnd->socketDescriptor()), SOL_SOCKET, SO_SNDBUF, &sendBuffer,
+                         sizeof sendBuffer),
+            0);
+
+  // Lines as long as a request may be, in batches well below the queue's bound, which is not
+  // what must close the peer.
+  constexpr int kBatch = 32;
+  const std::string chat = "CMD_chat+1+" + std::string(4000, 'x') + "|clBlack";
+  const QByteArray left = "CMD_playerdisconnected+3+Slow";
+  bool gone = false;
+  qsizetype bobHeard = 0;
+  for (int batch = 0; batch < 100 && !gone; ++batch) {
+    for (int line = 0; line < kBatch; ++line) ann.send(chat);
+    ASSERT_TRUE(ann.waitFor(kBatch));
+    gone = ann.take().contains(left);
+    bobHeard += bob.take().count(left);
+  }
+  ASSERT_TRUE(gone);
+  EXPECT_FALSE(server_.core().slot(3).connected);
+  EXPECT_EQ(server_.connectionCount(), 2);
+
+  ann.send("CMD_chat+1+still here|clBlack");
+  ASSERT_TRUE(bob.waitForMessage("CMD_chat+Ann chats: still here|clBlack"));
+  EXPECT_EQ(bobHeard + bob.take().count(left), 1);
+}
+
+class TServerLoginTime : public TServerTest {
+ protected:
+  TServerLoginTime()
+      : TServerTest({.port = 0, .dedicated = false, .seed = 7, .loginTimeMs = kLoginTimeMs}) {}
+  // Long enough for a user on a busy machine to log in, short enough to wait for.
+  static constexpr int kLoginTimeMs = 2000;
+};
+
+TEST_F(TServerLoginTime, ConnectionThatNeverLogsInIsClosedAndItsSeatFreedQuietly) {
+  User& ann = logIn("Ann");
+  ASSERT_TRUE(ann.waitForMessage("CMD_newplayerinfo+1+Ann"));
+  ann.take();
+  SilentPeer mute(server_.port());
+  ASSERT_EQ(mute.waitForSlot(), 2);
+  EXPECT_TRUE(mute.waitForClose());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return server_.connectionCount() == 1; }, 5000));
+
+  // The seat is free again, and Ann, logged in long before her own time was up, heard nothing.
+  EXPECT_EQ(connect().waitForSlot(), 2);
+  ann.send("CMD_chat+1+ok|clBlack");
+  EXPECT_EQ(ann.takeThrough("CMD_chat+Ann chats: ok|clBlack"),
+            QList<QByteArray>{"CMD_chat+Ann chats: ok|clBlack"});
 }
 
 }  // namespace

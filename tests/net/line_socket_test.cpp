@@ -11,6 +11,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -248,6 +252,39 @@ TEST(LineSocket, PeerThatStopsReadingIsDroppedAtTheOutputBound) {
   EXPECT_EQ(overflowed.first().at(0).value<LineSocket::Overflow>(), LineSocket::Overflow::Output);
   EXPECT_EQ(info.last().at(1).toString(), "Socket Closed");
   EXPECT_THROW(accepted->send("late"), net::SocketError);
+}
+
+// The value of a socket option as the system reports it.
+int socketOption(LineSocket& socket, int level, int option) {
+  const auto* tcp = socket.findChild<QTcpSocket*>();
+  if (!tcp) return -1;
+  int value = -1;
+  socklen_t size = sizeof value;
+  if (::getsockopt(static_cast<int>(tcp->socketDescriptor()), level, option, &value, &size) != 0) {
+    return -1;
+  }
+  return value;
+}
+
+TEST(LineSocket, BothEndsWatchForAPeerThatVanishes) {
+  Listener listener;
+  auto client = openClient(listener.socket.port());
+  LineSocket* accepted = listener.waitForConnection();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return client->connected(); }, 5000));
+  const struct {
+    const char* name;
+    int level, option, expected;
+  } options[] = {
+      {"SO_KEEPALIVE", SOL_SOCKET, SO_KEEPALIVE, 1},
+      {"TCP_KEEPIDLE", IPPROTO_TCP, TCP_KEEPIDLE, 30},
+      {"TCP_KEEPINTVL", IPPROTO_TCP, TCP_KEEPINTVL, 10},
+      {"TCP_KEEPCNT", IPPROTO_TCP, TCP_KEEPCNT, 3},
+      {"TCP_USER_TIMEOUT", IPPROTO_TCP, TCP_USER_TIMEOUT, 60000},
+  };
+  for (const auto& o : options) {
+    EXPECT_EQ(socketOption(*accepted, o.level, o.option), o.expected) << "accepted " << o.name;
+    EXPECT_EQ(socketOption(*client, o.level, o.option), o.expected) << "client " << o.name;
+  }
 }
 
 TEST(ReceiveQueue, HandsOnOneMessagePerTickInOrderAndSleepsWhenEmpty) {

@@ -5,9 +5,8 @@
 namespace {
 
 constexpr int kQueuePeriodMs = 10;
-// A connection that sends this much without ending its message is not one of ours.
-constexpr qsizetype kInputLimit = 64 * 1024;
-// Nor is one with this many requests waiting: a user clicks far slower than the queue drains.
+// A connection with this many requests waiting is not one of ours: a user clicks far slower than
+// the queue drains.
 constexpr std::size_t kWaitingLimit = 256;
 
 }  // namespace
@@ -16,11 +15,14 @@ TServer::TServer(Options options, QObject* parent)
     : QObject(parent),
       socktimer_(kQueuePeriodMs, [this](const net::QueueEntry& entry) { socktimerTimer(entry); }),
       timeScale_(options.timeScale),
+      loginTimeMs_(options.loginTimeMs),
       random_(options.seed) {
   setObjectName(QStringLiteral("Server"));
   Sock1_.setObjectName(QStringLiteral("Sock1"));
   Sock1_.setPort(options.port);
-  Sock1_.setInputLimit(kInputLimit);
+  Sock1_.setInputLimit(protocol::kInputBound);
+  // A peer that stops reading must not grow the host without end; its slot goes as on a hang-up.
+  Sock1_.setOutputLimit(protocol::kOutputBound);
   connect(&Sock1_, &net::LineSocket::acceptPending, this, &TServer::Sock1Accept);
 
   timer1_.setObjectName(QStringLiteral("timer1"));
@@ -76,6 +78,10 @@ void TServer::bind(int slot) {
   if (slot < 1 || slot > kSlots || !connection) return;
   if (connections_[slot]) release(slot);
   connections_[slot] = connection;
+  // Tied to the connection, not the slot: a later user of the slot gets a time of its own.
+  QTimer::singleShot(loginTimeMs_, connection, [this, slot, connection] {
+    if (connections_[slot] == connection) core_->loginTimeUp(slot);
+  });
   connect(connection, &net::LineSocket::messageRead, this, [this, slot](const QByteArray& message) {
     if (socktimer_.waiting(slot) >= kWaitingLimit) {
       core_->tempsockDisconnect(slot);

@@ -22,6 +22,9 @@ class TServer : public QObject, private host::Outbox, private host::Scheduler {
   Q_OBJECT
 
  public:
+  // How long a new connection has to log in before it is closed.
+  static constexpr int kLoginTimeMs = 15'000;
+
   struct Options {
     quint16 port = protocol::kGamePort;
     // No hosting window: slot 1 is just the first connection.
@@ -29,6 +32,8 @@ class TServer : public QObject, private host::Outbox, private host::Scheduler {
     std::uint32_t seed = host::RandomGenerator::timeOfDaySeed();
     // Scales the turn and bot timers; tests play whole games at a fraction of real time.
     double timeScale = 1.0;
+    // Tests shorten it; the game timers' scale leaves it alone.
+    int loginTimeMs = kLoginTimeMs;
   };
 
   explicit TServer(Options options, QObject* parent = nullptr);
@@ -74,6 +79,7 @@ class TServer : public QObject, private host::Outbox, private host::Scheduler {
   QTimer timer1_;
   QTimer computertimer_;
   double timeScale_;
+  int loginTimeMs_;
   host::RandomGenerator random_;
   std::unique_ptr<host::GameHost> core_;
   std::array<QPointer<net::LineSocket>, kSlots + 1> connections_{};
