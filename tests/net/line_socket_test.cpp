@@ -210,7 +210,7 @@ TEST(LineSocket, ErrorInfosUseWinsockNames) {
 
 TEST(LineSocket, UnterminatedFloodIsCutOff) {
   Listener listener;
-  listener.socket.setInputLimit(64 * 1024);
+  listener.socket.setInputLimit(protocol::kInputBound);
   QTcpSocket raw;
   raw.connectToHost(QHostAddress::LocalHost, listener.socket.port());
   ASSERT_TRUE(raw.waitForConnected(5000));
@@ -228,7 +228,7 @@ TEST(LineSocket, UnterminatedFloodIsCutOff) {
 
 TEST(LineSocket, PeerThatStopsReadingIsDroppedAtTheOutputBound) {
   Listener listener;
-  listener.socket.setOutputLimit(1024 * 1024);
+  listener.socket.setOutputLimit(protocol::kOutputBound);
   QTcpSocket raw;  // connects and never reads
   raw.connectToHost(QHostAddress::LocalHost, listener.socket.port());
   ASSERT_TRUE(raw.waitForConnected(5000));
