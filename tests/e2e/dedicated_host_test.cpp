@@ -1,10 +1,12 @@
 // A whole game on the dedicated host, played over raw TCP: every notice in its order, to the
 // winner.
+#include "dedicated_host.h"
 #include "host/board.h"
 #include "net/line_socket.h"
 #include "net/protocol.h"
 #include "net/protocol_notices.h"
 #include "net/wire_codec.h"
+#include "raw_player.h"
 
 #include <QProcess>
 #include <QTest>
@@ -17,33 +19,6 @@
 #include <vector>
 
 namespace {
-
-// The dedicated host on a port the system picks, read back from its first line.
-class DedicatedHost {
- public:
-  explicit DedicatedHost(const QStringList& extra) {
-    process_.setProcessChannelMode(QProcess::SeparateChannels);
-    process_.start(QStringLiteral(RELLODAN_HOST_BIN), QStringList{"--port", "0"} + extra);
-    EXPECT_TRUE(process_.waitForStarted(10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return process_.canReadLine(); }, 10000));
-    const QByteArray first = process_.readLine().trimmed();
-    EXPECT_TRUE(first.startsWith(kListening)) << first.toStdString();
-    port_ = first.mid(qsizetype(sizeof kListening) - 1).toUShort();
-  }
-  ~DedicatedHost() {
-    if (process_.state() != QProcess::NotRunning) {
-      process_.kill();
-      process_.waitForFinished(5000);
-    }
-  }
-  QProcess& process() { return process_; }
-  quint16 port() const { return port_; }
-
- private:
-  static constexpr char kListening[] = "listening on port ";
-  QProcess process_;
-  quint16 port_ = 0;
-};
 
 // Checks the order of the notices of one game as a connection sees them, and follows the pawns.
 class GameOrder {
@@ -190,46 +165,13 @@ TEST(DedicatedHost, SeededGameFollowsTheMessageOrdersToTheWinnerAndReplaysExactl
   EXPECT_EQ(secondGame, firstGame);
 }
 
-// One raw connection to the host that logs in and keeps every notice.
-class Player {
- public:
-  Player(quint16 port, const std::string& name) {
-    QObject::connect(&socket_, &net::LineSocket::messageRead, [this](const QByteArray& message) {
-      notices.push_back(message.toStdString());
-    });
-    socket_.setHostName(QStringLiteral("127.0.0.1"));
-    socket_.setPort(port);
-    socket_.open();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !notices.empty(); }, 10000));
-    if (notices.empty()) return;
-    slot = wire::toNumber(wire::splitCommand(notices.front()).rest);
-    send("CMD_logininfo+" + std::to_string(slot) + "+" + std::string(protocol::kVersionText) + "+" +
-         name);
-  }
-  void send(const std::string& message) { socket_.send(message); }
-  void leave() { socket_.close(); }
-  std::vector<std::string> sent(std::string_view command) const {
-    std::vector<std::string> found;
-    for (const std::string& notice : notices) {
-      if (wire::splitCommand(notice).command == command) found.push_back(notice);
-    }
-    return found;
-  }
-
-  int slot = 0;
-  std::vector<std::string> notices;
-
- private:
-  net::LineSocket socket_;
-};
-
 // A Full Game whose seat 3 leaves and whose bot the host declines: seat 3 is out for good, and a
 // newcomer in its slot is told so.
 TEST(DedicatedHost, ADeclinedSeatTakesNoFurtherTurn) {
   DedicatedHost host({"--seed", "3", "--bot-speed", "100", "--time-scale", "0.02"});
-  Player ann(host.port(), "Ann");
-  Player bob(host.port(), "Bob");
-  auto cid = std::make_unique<Player>(host.port(), "Cid");
+  RawPlayer ann(host.port(), "Ann");
+  RawPlayer bob(host.port(), "Bob");
+  auto cid = std::make_unique<RawPlayer>(host.port(), "Cid");
   ASSERT_EQ(cid->slot, 3);
   ann.send("CMD_startgame+Ann+0+0+0+1+0+0+1+");
   ann.send("CMD_justwatch+1+1");
@@ -247,7 +189,7 @@ TEST(DedicatedHost, ADeclinedSeatTakesNoFurtherTurn) {
   const std::size_t declinedAt = ann.notices.size();
   ASSERT_EQ(ann.sent("CMD_removepegs"), std::vector<std::string>{"CMD_removepegs+3+"});
 
-  Player dee(host.port(), "Dee");
+  RawPlayer dee(host.port(), "Dee");
   ASSERT_EQ(dee.slot, 3);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !dee.sent("CMD_locations").empty(); }, 10000));
   EXPECT_FALSE(protocol::readLocations(wire::splitCommand(dee.sent("CMD_locations").front()).rest)
