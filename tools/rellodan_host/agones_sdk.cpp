@@ -15,7 +15,7 @@ QString failure(QNetworkReply* reply) {
 
 }  // namespace
 
-AgonesSdk::AgonesSdk(quint16 port, QObject* parent) : QObject(parent), network_(this) {
+AgonesSdk::AgonesSdk(quint16 port, QObject* parent) : QObject(parent) {
   sidecar_.setScheme(QStringLiteral("http"));
   sidecar_.setHost(QStringLiteral("localhost"));
   sidecar_.setPort(port);
@@ -44,9 +44,9 @@ QString AgonesSdk::nameOf(Call call) {
   switch (call) {
     case Call::Ready: return QStringLiteral("ready");
     case Call::Health: return QStringLiteral("health");
-    case Call::Shutdown: break;
+    case Call::Shutdown: return QStringLiteral("shutdown");
   }
-  return QStringLiteral("shutdown");
+  return {};
 }
 
 void AgonesSdk::post(Call call) {
