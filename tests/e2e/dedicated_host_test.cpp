@@ -6,6 +6,7 @@
 #include "net/protocol.h"
 #include "net/protocol_notices.h"
 #include "net/wire_codec.h"
+#include "raw_player.h"
 
 #include <QProcess>
 #include <QTest>
@@ -18,9 +19,6 @@
 #include <vector>
 
 namespace {
-
-using e2e::DedicatedHost;
-using e2e::Player;
 
 // Checks the order of the notices of one game as a connection sees them, and follows the pawns.
 class GameOrder {
@@ -171,9 +169,9 @@ TEST(DedicatedHost, SeededGameFollowsTheMessageOrdersToTheWinnerAndReplaysExactl
 // newcomer in its slot is told so.
 TEST(DedicatedHost, ADeclinedSeatTakesNoFurtherTurn) {
   DedicatedHost host({"--seed", "3", "--bot-speed", "100", "--time-scale", "0.02"});
-  Player ann(host.port(), "Ann");
-  Player bob(host.port(), "Bob");
-  auto cid = std::make_unique<Player>(host.port(), "Cid");
+  RawPlayer ann(host.port(), "Ann");
+  RawPlayer bob(host.port(), "Bob");
+  auto cid = std::make_unique<RawPlayer>(host.port(), "Cid");
   ASSERT_EQ(cid->slot, 3);
   ann.send("CMD_startgame+Ann+0+0+0+1+0+0+1+");
   ann.send("CMD_justwatch+1+1");
@@ -191,7 +189,7 @@ TEST(DedicatedHost, ADeclinedSeatTakesNoFurtherTurn) {
   const std::size_t declinedAt = ann.notices.size();
   ASSERT_EQ(ann.sent("CMD_removepegs"), std::vector<std::string>{"CMD_removepegs+3+"});
 
-  Player dee(host.port(), "Dee");
+  RawPlayer dee(host.port(), "Dee");
   ASSERT_EQ(dee.slot, 3);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !dee.sent("CMD_locations").empty(); }, 10000));
   EXPECT_FALSE(protocol::readLocations(wire::splitCommand(dee.sent("CMD_locations").front()).rest)

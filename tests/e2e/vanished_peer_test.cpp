@@ -2,6 +2,7 @@
 // keeps sending to it, and the host must let it go within about a minute, as if it had hung up.
 // Only as root: the player sits in a network namespace of its own, behind a veth link.
 #include "dedicated_host.h"
+#include "raw_player.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -122,8 +123,8 @@ TEST(VanishedPeer, HostLetsAPlayerWhoseLinkIsCutGoWithinAboutAMinute) {
   }
   FarNetwork network;
   ASSERT_TRUE(network.ready());
-  e2e::DedicatedHost host({});
-  e2e::Player ann(host.port(), "Ann");
+  DedicatedHost host({});
+  RawPlayer ann(host.port(), "Ann");
   ASSERT_EQ(ann.slot, 1);
   const int fd = network.farSocket();
   ASSERT_GE(fd, 0);

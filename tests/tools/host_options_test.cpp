@@ -3,10 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
-DedicatedOptions runsWith(const QStringList& args) {
-  const auto parsed = parseDedicatedOptions(args);
+constexpr char kUsage[] =
+    "usage: rellodan-host [--port N] [--bot-speed MS] [--seed N] [--time-scale F] [--agones]\n";
+
+QProcessEnvironment withAgonesPort(const char* value) {
+  QProcessEnvironment environment;
+  if (value) environment.insert(QStringLiteral("AGONES_SDK_HTTP_PORT"), QString::fromLatin1(value));
+  return environment;
+}
+
+DedicatedOptions runsWith(const QStringList& args,
+                          const QProcessEnvironment& environment = QProcessEnvironment()) {
+  const auto parsed = parseDedicatedOptions(args, environment);
   if (const auto* exit = std::get_if<ToolExit>(&parsed)) {
     ADD_FAILURE() << exit->text.toStdString();
     return {};
@@ -14,8 +26,9 @@ DedicatedOptions runsWith(const QStringList& args) {
   return std::get<DedicatedOptions>(parsed);
 }
 
-ToolExit endsWith(const QStringList& args) {
-  const auto parsed = parseDedicatedOptions(args);
+ToolExit endsWith(const QStringList& args,
+                  const QProcessEnvironment& environment = QProcessEnvironment()) {
+  const auto parsed = parseDedicatedOptions(args, environment);
   if (const auto* exit = std::get_if<ToolExit>(&parsed)) return *exit;
   ADD_FAILURE() << "runs";
   return {-1, {}};
@@ -27,6 +40,7 @@ TEST(HostOptions, DefaultsAndEveryOptionInBothSpellings) {
   EXPECT_EQ(defaults.botSpeedMs, 1000);
   EXPECT_FALSE(defaults.seed.has_value());
   EXPECT_EQ(defaults.timeScale, 1.0);
+  EXPECT_FALSE(defaults.agonesPort.has_value());
 
   for (const QStringList& args :
        {QStringList{"--port", "0", "--bot-speed", "60000", "--seed", "4294967295", "--time-scale",
@@ -45,11 +59,9 @@ TEST(HostOptions, HelpGoesToStandardOutputWithEveryOption) {
   for (const char* help : {"--help", "-h"}) {
     const ToolExit exit = endsWith({"--port", "1", help});
     EXPECT_EQ(exit.code, 0) << help;
-    EXPECT_TRUE(exit.text.startsWith(
-        "usage: rellodan-host [--port N] [--bot-speed MS] [--seed N] [--time-scale F]\n\n"))
-        << exit.text.toStdString();
+    EXPECT_TRUE(exit.text.startsWith(QLatin1String(kUsage) + '\n')) << exit.text.toStdString();
     for (const char* option :
-         {"--port N ", "--bot-speed MS ", "--seed N ", "--time-scale F ", "--help "}) {
+         {"--port N ", "--bot-speed MS ", "--seed N ", "--time-scale F ", "--agones ", "--help "}) {
       EXPECT_TRUE(exit.text.contains(option)) << option;
     }
   }
@@ -74,16 +86,43 @@ TEST(HostOptions, BadLinesEndWithTheErrorAndTheUsage) {
       {{"--colour", "red"}, "Unknown option 'colour'."},
       {{"-port", "80"}, "Unknown options: p, o, r, t."},
       {{"--port", "80", "extra"}, "Unexpected argument 'extra'."},
+      {{"--agones=1"}, "Unexpected value after '--agones'."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
     const ToolExit exit = endsWith(c.args);
     EXPECT_EQ(exit.code, 2);
+    EXPECT_EQ(
+        exit.text,
+        QStringLiteral("rellodan-host: %1\n%2").arg(QLatin1String(c.error), QLatin1String(kUsage)));
+  }
+}
+
+// The sidecar's variable turns the exchange on by itself and names the port; --agones alone
+// uses the sidecar's usual port.
+TEST(HostOptions, AgonesFromTheFlagOrTheSidecarVariable) {
+  const struct {
+    QStringList args;
+    const char* variable;
+    std::optional<quint16> port;
+  } cases[] = {
+      {{}, nullptr, std::nullopt},
+      {{"--agones"}, nullptr, 9358},
+      {{}, "7000", 7000},
+      {{"--agones"}, "65535", 65535},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString() + " / " + (c.variable ? c.variable : "unset"));
+    EXPECT_EQ(runsWith(c.args, withAgonesPort(c.variable)).agonesPort, c.port);
+  }
+
+  for (const char* bad : {"", "0", "65536", "9358x", " 9358", "-1"}) {
+    SCOPED_TRACE(bad);
+    const ToolExit exit = endsWith({"--agones"}, withAgonesPort(bad));
+    EXPECT_EQ(exit.code, 2);
     EXPECT_EQ(exit.text,
-              QStringLiteral("rellodan-host: %1\n"
-                             "usage: rellodan-host [--port N] [--bot-speed MS] [--seed N] "
-                             "[--time-scale F]\n")
-                  .arg(QLatin1String(c.error)));
+              QStringLiteral("rellodan-host: Bad value '%1' for AGONES_SDK_HTTP_PORT.\n%2")
+                  .arg(QLatin1String(bad), QLatin1String(kUsage)));
   }
 }
 

@@ -7,7 +7,9 @@
 namespace {
 
 QString synopsis(const QCommandLineOption& option) {
-  return QStringLiteral("--") + option.names().constLast() + QLatin1Char(' ') + option.valueName();
+  QString text = QStringLiteral("--") + option.names().constLast();
+  if (!option.valueName().isEmpty()) text += QLatin1Char(' ') + option.valueName();
+  return text;
 }
 
 QString names(const QCommandLineOption& option) {
@@ -22,8 +24,21 @@ QString names(const QCommandLineOption& option) {
 
 }  // namespace
 
+std::optional<qulonglong> plainNumber(const QString& text) {
+  bool ok = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+  });
+  const qulonglong value = ok ? text.toULongLong(&ok) : 0;
+  if (!ok) return std::nullopt;
+  return value;
+}
+
 QCommandLineOption toolOption(const char* name, const char* valueName, const QString& description) {
   return {QString::fromLatin1(name), description, QString::fromLatin1(valueName)};
+}
+
+QCommandLineOption toolFlag(const char* name, const QString& description) {
+  return {QString::fromLatin1(name), description};
 }
 
 ToolCommandLine::ToolCommandLine(QString tool, const QList<QCommandLineOption>& options,
@@ -52,12 +67,8 @@ std::optional<ToolExit> ToolCommandLine::parse(const QStringList& arguments) {
 std::optional<qulonglong> ToolCommandLine::wholeNumber(const QString& option, qulonglong min,
                                                        qulonglong max) {
   if (!parser_.isSet(option)) return std::nullopt;
-  const QString text = parser_.value(option);
-  bool ok = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-  });
-  const qulonglong value = ok ? text.toULongLong(&ok) : 0;
-  if (!ok || value < min || value > max) {
+  const auto value = plainNumber(parser_.value(option));
+  if (!value || *value < min || *value > max) {
     markBad(option);
     return std::nullopt;
   }

@@ -13,6 +13,11 @@
 
 // An option that takes a value, e.g. toolOption("port", "N", "TCP port to listen on").
 QCommandLineOption toolOption(const char* name, const char* valueName, const QString& description);
+// An option that is given or not, e.g. toolFlag("verbose", "say more").
+QCommandLineOption toolFlag(const char* name, const QString& description);
+
+// A plain decimal number, digits only (no sign, no blanks), as the tools take them.
+std::optional<qulonglong> plainNumber(const QString& text);
 
 // How a run ends that the command line alone decides.
 struct ToolExit {
@@ -22,7 +27,7 @@ struct ToolExit {
 
 class ToolCommandLine {
  public:
-  // Every option takes a value. Options named in `required` must be given.
+  // Options named in `required` must be given.
   ToolCommandLine(QString tool, const QList<QCommandLineOption>& options,
                   const QStringList& required = {});
 
@@ -44,6 +49,8 @@ class ToolCommandLine {
   void readFactor(const QString& option, double max, double& out);  // above 0, at most max
   void read(const QString& option, QString& out);                   // any text
   std::optional<ToolExit> badValue() const;
+  // Ends the run for a fault found outside the command line (e.g. in the environment).
+  ToolExit fail(const QString& error) const;
 
   // "usage: tool --a N [--b M]"
   QString usage() const;
@@ -53,7 +60,6 @@ class ToolCommandLine {
  private:
   std::optional<qulonglong> wholeNumber(const QString& option, qulonglong min, qulonglong max);
   void markBad(const QString& option);
-  ToolExit fail(const QString& error) const;
 
   QString tool_;
   QList<QCommandLineOption> options_;

@@ -3,17 +3,14 @@
 #include "host/server/tserver.h"
 #include "net/wire_codec.h"
 #include "net/wire_text.h"
+#include "notice_fan_out.h"
 
 #include <cstdio>
 
-namespace {
-
-void printLine(const QString& line) {
+void printLogLine(const QString& line) {
   std::printf("%s\n", line.toUtf8().constData());
   std::fflush(stdout);
 }
-
-}  // namespace
 
 QString noticeLogLine(std::string_view notice) {
   const wire::Split split = wire::splitCommand(notice);
@@ -32,14 +29,14 @@ QString noticeLogLine(std::string_view notice) {
   return {};
 }
 
-void logHostEvents(TServer& server) {
+void logHostEvents(TServer& server, NoticeFanOut& notices) {
   QObject::connect(&server, &TServer::slotAccepted, [](int slot, const QString& peer) {
-    printLine(QStringLiteral("connection: slot %1 from %2").arg(slot).arg(peer));
+    printLogLine(QStringLiteral("connection: slot %1 from %2").arg(slot).arg(peer));
   });
   QObject::connect(&server, &TServer::slotClosed,
-                   [](int slot) { printLine(QStringLiteral("closed: slot %1").arg(slot)); });
-  server.setMonitor([](std::string_view notice) {
+                   [](int slot) { printLogLine(QStringLiteral("closed: slot %1").arg(slot)); });
+  notices.add([](std::string_view notice) {
     const QString line = noticeLogLine(notice);
-    if (!line.isEmpty()) printLine(line);
+    if (!line.isEmpty()) printLogLine(line);
   });
 }

@@ -5,9 +5,13 @@
 
 #include <string_view>
 
+class NoticeFanOut;
 class TServer;
 
-void logHostEvents(TServer& server);
+void logHostEvents(TServer& server, NoticeFanOut& notices);
+
+// Writes one line of the log.
+void printLogLine(const QString& line);
 
 // The log line for a notice sent to all, or an empty text for notices not logged.
 QString noticeLogLine(std::string_view notice);

@@ -2,7 +2,8 @@
 
 #include <limits>
 
-std::variant<DedicatedOptions, ToolExit> parseDedicatedOptions(const QStringList& args) {
+std::variant<DedicatedOptions, ToolExit> parseDedicatedOptions(
+    const QStringList& args, const QProcessEnvironment& environment) {
   ToolCommandLine line(
       QStringLiteral("rellodan-host"),
       {toolOption(
@@ -12,7 +13,11 @@ std::variant<DedicatedOptions, ToolExit> parseDedicatedOptions(const QStringList
                   QStringLiteral("milliseconds a bot waits before it acts (%1)")
                       .arg(host::kNormalBotDelayMs)),
        toolOption("seed", "N", "seed of the dice, for games that replay exactly"),
-       toolOption("time-scale", "F", "factor on the turn and bot timers (1)")});
+       toolOption("time-scale", "F", "factor on the turn and bot timers (1)"),
+       toolFlag("agones",
+                QStringLiteral("talk to the Agones SDK on port $%1 (%2); on when it is set")
+                    .arg(QLatin1String(kAgonesPortVariable))
+                    .arg(kAgonesDefaultPort))});
   if (auto exit = line.parse(args)) return *exit;
 
   DedicatedOptions options;
@@ -24,5 +29,17 @@ std::variant<DedicatedOptions, ToolExit> parseDedicatedOptions(const QStringList
   if (line.isSet(QStringLiteral("seed"))) options.seed = seed;
   line.readFactor(QStringLiteral("time-scale"), 100, options.timeScale);
   if (auto exit = line.badValue()) return *exit;
+
+  const QString variable = QLatin1String(kAgonesPortVariable);
+  if (environment.contains(variable)) {
+    const QString text = environment.value(variable);
+    const auto port = plainNumber(text);
+    if (!port || *port == 0 || *port > std::numeric_limits<quint16>::max()) {
+      return line.fail(QStringLiteral("Bad value '%1' for %2.").arg(text, variable));
+    }
+    options.agonesPort = static_cast<quint16>(*port);
+  } else if (line.isSet(QStringLiteral("agones"))) {
+    options.agonesPort = kAgonesDefaultPort;
+  }
   return options;
 }

@@ -5,11 +5,16 @@
 #include "net/protocol.h"
 #include "tool_command_line.h"
 
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <cstdint>
 #include <optional>
 #include <variant>
+
+// The orchestrator's SDK sidecar: where its local REST interface listens, and where it says so.
+inline constexpr quint16 kAgonesDefaultPort = 9358;
+inline constexpr char kAgonesPortVariable[] = "AGONES_SDK_HTTP_PORT";
 
 struct DedicatedOptions {
   quint16 port = protocol::kGamePort;
@@ -17,8 +22,11 @@ struct DedicatedOptions {
   std::optional<std::uint32_t> seed;
   // Scales the turn and bot timers (tests and demonstrations play whole games quickly).
   double timeScale = 1.0;
+  // Set: report to the SDK sidecar on this local port (--agones, or the sidecar's variable).
+  std::optional<quint16> agonesPort;
 };
 
 // The options to run with, or how the run ends (--help, a bad option or value). `args` are the
-// arguments after the program's name.
-std::variant<DedicatedOptions, ToolExit> parseDedicatedOptions(const QStringList& args);
+// arguments after the program's name; `environment` may hold the sidecar's port variable.
+std::variant<DedicatedOptions, ToolExit> parseDedicatedOptions(
+    const QStringList& args, const QProcessEnvironment& environment = QProcessEnvironment());

@@ -1,17 +1,22 @@
 // rellodan-host: the game host without any window, for hosting on a server.
+#include "agones_sdk.h"
 #include "host/server/tserver.h"
 #include "host_log.h"
 #include "host_options.h"
 #include "net/socket_error.h"
+#include "notice_fan_out.h"
+#include "session_end.h"
 #include "stop_signals.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  const auto parsed = parseDedicatedOptions(QCoreApplication::arguments().mid(1));
+  const auto parsed = parseDedicatedOptions(QCoreApplication::arguments().mid(1),
+                                            QProcessEnvironment::systemEnvironment());
   if (const auto* exit = std::get_if<ToolExit>(&parsed)) return finish(*exit);
   const auto* options = std::get_if<DedicatedOptions>(&parsed);
 
@@ -23,12 +28,23 @@ int main(int argc, char** argv) {
   TServer server(serverOptions);
   const int botSpeed = options->botSpeedMs;
   server.setBotDelay([botSpeed] { return botSpeed; });
-  logHostEvents(server);
+  NoticeFanOut notices(server);
+  logHostEvents(server, notices);
+
+  // Under an orchestrator, the sidecar learns when this host can take players and when its
+  // session is over; it then stops the host (SIGTERM).
+  std::unique_ptr<AgonesSdk> agones;
+  std::unique_ptr<SessionEnd> sessionEnd;
+  if (options->agonesPort) {
+    agones = std::make_unique<AgonesSdk>(*options->agonesPort);
+    QObject::connect(agones.get(), &AgonesSdk::reported, &printLogLine);
+    sessionEnd = std::make_unique<SessionEnd>(server, notices);
+    QObject::connect(sessionEnd.get(), &SessionEnd::over, agones.get(), &AgonesSdk::shutdown);
+  }
 
   StopSignals stop;
   QObject::connect(&stop, &StopSignals::stopRequested, &app, [](int) {
-    std::printf("stopping\n");
-    std::fflush(stdout);
+    printLogLine(QStringLiteral("stopping"));
     QCoreApplication::quit();
   });
   try {
@@ -37,8 +53,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "rellodan-host: port %u: %s\n", options->port, error.what());
     return 1;
   }
-  std::printf("listening on port %u\n", server.port());
-  std::fflush(stdout);
+  printLogLine(QStringLiteral("listening on port %1").arg(server.port()));
+  if (agones) agones->start();
 
   return QCoreApplication::exec();
 }
