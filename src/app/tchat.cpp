@@ -10,6 +10,7 @@
 #include "net/wire_codec.h"
 #include "net/wire_text.h"
 #include "widgets/message_box.h"
+#include "widgets/single_message_box.h"
 #include "window/turn_interaction.h"
 
 #include <QCloseEvent>
@@ -25,6 +26,18 @@ const QRect kChatPanePlace(511, 272, 243, 214);
 const QRect kChatEntryPlace(510, 487, 245, 22);
 // The client area below the menu bar at the home geometry; the chat grows beyond it.
 const QSize kBaseClientSize(763, 512);
+
+QString overflowText(net::LineSocket::Overflow which) {
+  return which == net::LineSocket::Overflow::Input
+             ? QStringLiteral(
+                   "The game host sent a message that is too long; the connection was closed.")
+             : QStringLiteral("The game host stopped reading; the connection was closed.");
+}
+
+QString heldBackText(int held) {
+  return held == 1 ? QStringLiteral("1 more message could not be read.")
+                   : QStringLiteral("%1 more messages could not be read.").arg(held);
+}
 
 }  // namespace
 
@@ -61,9 +74,21 @@ void Tchat::FormCreate() {
           [this](const QByteArray& message) { Timer1_.append(0, message.toStdString()); });
   connect(&sock_, &net::LineSocket::info, this, &Tchat::sockInfo);
   connect(&sock_, &net::LineSocket::lookupFailed, this, &Tchat::showError);
+  connect(&sock_, &net::LineSocket::overflowed, this, [this](net::LineSocket::Overflow which) {
+    closeAfterTelling(newMessageBox(this, QMessageBox::Warning, windowTitle(), overflowText(which),
+                                    QMessageBox::Ok, QStringLiteral("overflowBox")));
+  });
   sock11_.setObjectName(QStringLiteral("Sock11"));
   sock11_.setHostName(QStringLiteral("127.0.0.1"));
   sock11_.setPort(kLobbyPort);
+  // Neither a host nor whatever answers at the lobby's port may grow this program without end.
+  for (net::LineSocket* socket : {&sock_, &sock11_}) {
+    socket->setInputLimit(protocol::kInputBound);
+    socket->setOutputLimit(protocol::kOutputBound);
+  }
+  conversionErrors_ = new SingleMessageBox(this, QStringLiteral("errorBox"), [this](int held) {
+    if (held > 0) addlinetochat(heldBackText(held), shared_.systemColour);
+  });
 
   setGeometryOfFrame(this, kHomeGeometry);
 }
@@ -141,8 +166,20 @@ void Tchat::sockInfo(int, const QString& text) {
 
 void Tchat::closeIfConnectionLost() {
   // A host that refuses us sends "Game is full" and drops the connection at once; the user must
-  // still get to read it.
-  if (connectionLost_ && !fullBoxShown_ && Timer1_.size() == 0) close();
+  // still get to read it, as any other reason the connection ended.
+  if (connectionLost_ && !closingBoxShown_ && Timer1_.size() == 0) close();
+}
+
+void Tchat::closeAfterTelling(QMessageBox* box) {
+  // The first reason is the one that counts; a later one would only cover it.
+  if (closingBoxShown_) {
+    delete box;
+    return;
+  }
+  closingBoxShown_ = true;
+  connect(box, &QMessageBox::finished, this, &QWidget::close);
+  box->setModal(false);
+  box->show();
 }
 
 void Tchat::showError(const QString& text) {
@@ -158,7 +195,10 @@ bool Tchat::send(std::string_view message) {
     sock_.send(message);
     return true;
   } catch (const net::SocketError& error) {
-    showError(QString::fromLatin1(error.what()));
+    // Once logged in, a send fails only because the connection has gone: the window closes, or a
+    // box says why (a bound passed is reported a moment after the send that passed it). A
+    // second box would only hide that.
+    if (!shared_.loggedIn) showError(QString::fromLatin1(error.what()));
     return false;
   }
 }

@@ -22,7 +22,9 @@ class BoardWidget;
 class BotTakeoverPanel;
 class ChatEntry;
 class PhraseButtons;
+class SingleMessageBox;
 class QColorDialog;
+class QMessageBox;
 class SoundPlayer;
 class TallyHook;
 class TServer;
@@ -116,8 +118,11 @@ class Tchat : public QMainWindow {
   void FormClose();
   void sockInfo(int code, const QString& text);
   // After the connection was lost: closes the window once what arrived before has been handled
-  // and no "Game is full" box waits for the user.
+  // and no box that says why waits for the user.
   void closeIfConnectionLost();
+  // Shows `box`, which says why the connection ends ("Game is full", a bound passed); the window
+  // closes once the user has dismissed it.
+  void closeAfterTelling(QMessageBox* box);
   void showError(const QString& text);
 
   // Menus and pop-ups.
@@ -177,7 +182,7 @@ class Tchat : public QMainWindow {
   void gamefull(std::string_view rest);
   void justwatching(std::string_view rest);
 
-  // False when the message could not be sent; the user has been shown why.
+  // False when the message could not be sent; the user has been or will be told why.
   bool send(std::string_view message);
 
   QStringList params_;
@@ -187,7 +192,9 @@ class Tchat : public QMainWindow {
   bool shown_ = false;
   bool closing_ = false;
   bool connectionLost_ = false;
-  bool fullBoxShown_ = false;
+  bool closingBoxShown_ = false;
+  // Conversion errors of the host's messages: one box at a time.
+  SingleMessageBox* conversionErrors_ = nullptr;
 
   net::LineSocket sock_;
   net::LineSocket sock11_;

@@ -5,6 +5,8 @@
 #include "net/socket_error.h"
 #include "net/wire_codec.h"
 #include "net/wire_text.h"
+#include "widgets/message_box.h"
+#include "widgets/single_message_box.h"
 #include "window/board_widget.h"
 #include "window/turn_interaction.h"
 
@@ -68,7 +70,7 @@ void Tchat::processsocktimer(const net::QueueEntry& entry) {
                             [&](Refusal refusal) { ((*turn_.interaction).*refusal)(split.rest); }},
                  route.handler);
     } catch (const wire::ConversionError& error) {
-      showError(QString::fromLatin1(error.what()));
+      conversionErrors_->show(QString::fromLatin1(error.what()));
     } catch (const net::SocketError& error) {
       showError(QString::fromLatin1(error.what()));
     }
@@ -101,11 +103,7 @@ void Tchat::wrongversion(std::string_view) {
 }
 
 void Tchat::gamefull(std::string_view) {
-  auto* box = new QMessageBox(QMessageBox::Information, windowTitle(),
-                              QStringLiteral("Game is full"), QMessageBox::Ok, this);
-  box->setObjectName(QStringLiteral("fullBox"));
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  fullBoxShown_ = true;
-  connect(box, &QMessageBox::finished, this, &QWidget::close);
-  box->open();
+  closeAfterTelling(newMessageBox(this, QMessageBox::Information, windowTitle(),
+                                  QStringLiteral("Game is full"), QMessageBox::Ok,
+                                  QStringLiteral("fullBox")));
 }

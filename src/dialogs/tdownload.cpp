@@ -1,6 +1,7 @@
 #include "dialogs/tdownload.h"
 
 #include "widgets/message_box.h"
+#include "widgets/plain_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,8 +36,7 @@ QFrame* panel(QWidget* parent, const char* name, const QRect& place) {
 }
 
 QLabel* text(QWidget* parent, const QString& words, Qt::Alignment alignment = Qt::AlignLeft) {
-  auto* label = new QLabel(words, parent);
-  label->setTextFormat(Qt::PlainText);
+  QLabel* label = newPlainLabel(parent, words);
   label->setWordWrap(true);
   label->setAlignment(alignment | Qt::AlignVCenter);
   return label;
@@ -195,7 +195,8 @@ void Tdownload::HttpCli1RequestDone(bool ok, const QString& reason) {
     infolabel_->setText(QStringLiteral("Received %1 bytes").arg(QFileInfo(file_).size()));
   } else {
     infolabel_->setText(QStringLiteral("Download Aborted"));
-    infolabel_->setToolTip(reason);
+    // The reason may quote the web server's own words.
+    infolabel_->setToolTip(plainToolTip(reason));
     state_ = Failed;
   }
   getbutton_->setEnabled(true);

@@ -1,11 +1,12 @@
 #include "tally/ttallylist.h"
 
+#include "widgets/message_box.h"
 #include "widgets/palette.h"
+#include "widgets/plain_text.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPersistentModelIndex>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -22,7 +23,8 @@ void setGround(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
 }
 
 QLabel* label(QWidget* parent, const QString& text, const QRect& place, const char* name = "") {
-  auto* made = new QLabel(text, parent);
+  // The opponent's labels show names as other players chose them.
+  QLabel* made = newPlainLabel(parent, text);
   made->setObjectName(QLatin1String(name));
   made->setGeometry(place);
   return made;
@@ -215,10 +217,9 @@ void Ttallylist::button_resetClick() {
 
 void Ttallylist::confirm(const QString& question, std::function<void(bool)> answer) {
   // Not a nested event loop: the window goes on with its events while the question is open.
-  auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Confirm"), question,
-                              QMessageBox::Yes | QMessageBox::No, this);
-  box->setObjectName(QStringLiteral("confirmBox"));
-  box->setAttribute(Qt::WA_DeleteOnClose);
+  QMessageBox* box =
+      newMessageBox(this, QMessageBox::Question, QStringLiteral("Confirm"), question,
+                    QMessageBox::Yes | QMessageBox::No, QStringLiteral("confirmBox"));
   connect(box, &QMessageBox::finished, this,
           [answer = std::move(answer)](int button) { answer(button == QMessageBox::Yes); });
   box->open();
@@ -239,11 +240,7 @@ void Ttallylist::showOwnTally() {
 
 void Ttallylist::showLoadError(const QString& text) {
   // Not modal: start-up goes on.
-  auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
-  box->setObjectName(QStringLiteral("loadErrorBox"));
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setModal(false);
-  box->show();
+  showMessage(this, QMessageBox::Warning, text, QStringLiteral("loadErrorBox"));
 }
 
 void Ttallylist::appendFollowed(const QString& name) {

@@ -4,6 +4,7 @@
 #include "widgets/control_art.h"
 #include "widgets/image_button.h"
 #include "widgets/palette.h"
+#include "widgets/plain_text.h"
 #include "window/board_geometry.h"
 #include "window/picture_widget.h"
 
@@ -47,7 +48,8 @@ PictureWidget* BoardWidget::picture(const QString& name, QWidget* parent, bool c
 }
 
 QLabel* BoardWidget::label(const QString& name, QWidget* parent, int pixels) {
-  auto* widget = new QLabel(parent);
+  // Names and the texts made from them come from the wire.
+  QLabel* widget = newPlainLabel(parent);
   widget->setObjectName(name);
   QFont font = art::pixelFont(pixels);
   // Narrow enough for the longest captions in their fixed widths.

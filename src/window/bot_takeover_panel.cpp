@@ -4,6 +4,7 @@
 #include "widgets/control_art.h"
 #include "widgets/image_button.h"
 #include "widgets/palette.h"
+#include "widgets/plain_text.h"
 #include "window/art/art.h"
 #include "window/board_geometry.h"
 
@@ -32,7 +33,8 @@ void setFittingText(QLabel* line, const QString& text) {
 }
 
 QLabel* maroonLine(const QString& name, const QString& text, const QRect& place, QWidget* parent) {
-  auto* line = new QLabel(parent);
+  // The second line is a departed player's name.
+  QLabel* line = newPlainLabel(parent);
   line->setObjectName(name);
   line->setAlignment(Qt::AlignCenter);
   line->setGeometry(place);

@@ -4,6 +4,7 @@
 
 #include "dialogs/web_server.h"
 #include "support/closed_port.h"
+#include "support/shown_tooltip.h"
 
 #include <QApplication>
 #include <QDir>
@@ -150,6 +151,15 @@ TEST_F(DownloadFixture, AFailedRequestInstallsNothing) {
   EXPECT_TRUE(started.empty());
   EXPECT_EQ(exits.count(), 0);
   EXPECT_EQ(shownBox(), nullptr);
+}
+
+TEST_F(DownloadFixture, TheServersOwnWordsInTheFailureShowLiterally) {
+  const QByteArray reason = R"(<h1>HUGE</h1><img src="/some/local/file.png">)";
+  server.answerWith(responseHead("404 " + reason, {lengthHeader(0)}));
+  click("getbutton");
+  ASSERT_TRUE(waitUntilIdle());
+  const QString tip = window.findChild<QLabel*>("infolabel")->toolTip();
+  EXPECT_TRUE(shownToolTip(tip).endsWith(QString::fromLatin1(reason))) << tip.toStdString();
 }
 
 TEST_F(DownloadFixture, NoServerAtTheAddressIsAFailedDownload) {
