@@ -23,9 +23,7 @@ AppWindows::AppWindows(const QStringList& params, quint16 port, double timeScale
       help_(std::make_unique<Thelp>(chat_.get())),
       phrases_(std::make_unique<Tphrases>(
           chat_->phraseButtons(),
-          [chat = chat_.get()](const QString& key, const QString& value) {
-            chat->writeSetting(key, value);
-          },
+          [chat = chat_.get()](const Tphrases::Phrases& phrases) { chat->savePhrases(phrases); },
           chat_.get())),
       server_(std::make_unique<TServer>(TServer::Options{.port = port, .timeScale = timeScale})),
       spylist_(std::make_unique<Tspylist>(chat_.get())) {

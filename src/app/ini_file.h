@@ -1,12 +1,14 @@
 #pragma once
-// The settings file shared with the lobby: a plain INI file that other programs write too, so
-// everything outside the key being written stays exactly as it was.
+// The settings file shared with the lobby, read in one pass and written in one atomic pass: the
+// file on disk is always either the old one or the new one, never a mix of old and new keys.
+
+#include "app/ini_document.h"
 
 #include <QString>
 
 #include <stdexcept>
 
-// A write that could not reach the disk. Its text names the file with its full path.
+// A save that could not reach the disk. Its text names the file with its full path.
 class IniWriteError : public std::runtime_error {
  public:
   explicit IniWriteError(const QString& fullPath);
@@ -15,20 +17,20 @@ class IniWriteError : public std::runtime_error {
 
 class IniFile {
  public:
+  // Reads the whole file once. A missing file, or one that cannot be read, is an empty document.
   explicit IniFile(QString path);
 
   QString path() const { return path_; }
+  IniDocument& document() { return document_; }
+  const IniDocument& document() const { return document_; }
 
-  // Sections and keys match in any letter case. A missing file, section or key gives fallback;
-  // a key present with an empty value gives the empty text.
-  QString readString(const QString& section, const QString& key, const QString& fallback) const;
-  // Decimal, or hexadecimal after "$" or "0x"; anything else gives fallback.
-  int readInteger(const QString& section, const QString& key, int fallback) const;
-
-  // Each write replaces the file as a whole or leaves it untouched; throws IniWriteError.
-  void writeString(const QString& section, const QString& key, const QString& value);
-  void writeInteger(const QString& section, const QString& key, int value);
+  // Replaces the file with the document as a whole, or leaves it untouched and throws
+  // IniWriteError. A file that exists but could not be read is never replaced: the document would
+  // hold nothing of the other programs' sections.
+  void save() const;
 
  private:
   QString path_;
+  bool readable_ = true;
+  IniDocument document_;
 };

@@ -1,11 +1,13 @@
 #include "app/settings_file.h"
 
-#include "app/ini_file.h"
+#include "app/ini_document.h"
 #include "chat/colour_text.h"
 
 namespace {
 
-QColor readColour(const IniFile& file, const QString& section, const QString& key) {
+QString phraseKey(std::size_t index) { return QStringLiteral("Phrase%1").arg(index + 1); }
+
+QColor readColour(const IniDocument& file, const QString& section, const QString& key) {
   return colourtext::toColour(file.readString(section, key, QStringLiteral("clblack")))
       .value_or(QColor(Qt::black));
 }
@@ -20,7 +22,7 @@ int botSpeedOf(const QString& text) {
 
 }  // namespace
 
-Settings readSettings(const IniFile& file, const QString& section) {
+Settings readSettings(const IniDocument& file, const QString& section) {
   Settings s;
   const auto integer = [&](const char* key, int fallback) {
     return file.readInteger(section, QLatin1String(key), fallback);
@@ -39,7 +41,7 @@ Settings readSettings(const IniFile& file, const QString& section) {
   for (Settings::Box& box : s.boxes) box.value = integer(box.key, box.value);
   s.blockLimit = integer("Limits", s.blockLimit);
   for (std::size_t i = 0; i < s.phrases.size(); ++i) {
-    s.phrases[i] = file.readString(section, QStringLiteral("Phrase%1").arg(i + 1), QString());
+    s.phrases[i] = file.readString(section, phraseKey(i), QString());
   }
   // Anything but exactly "false" leaves the sounds on.
   s.playSounds = text("Playsounds", "true") != QLatin1String("false");
@@ -48,7 +50,7 @@ Settings readSettings(const IniFile& file, const QString& section) {
   return s;
 }
 
-void writeSettings(IniFile& file, const QString& section, const Settings& s) {
+void writeSettings(IniDocument& file, const QString& section, const Settings& s) {
   const auto integer = [&](const char* key, int value) {
     file.writeInteger(section, QLatin1String(key), value);
   };
@@ -67,4 +69,9 @@ void writeSettings(IniFile& file, const QString& section, const Settings& s) {
   integer("Turnsound", s.turnSound);
   integer("Limits", s.blockLimit);
   text("Playsounds", s.playSounds ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+void writePhrases(IniDocument& file, const QString& section, const Settings::Phrases& phrases) {
+  for (std::size_t i = 0; i < phrases.size(); ++i)
+    file.writeString(section, phraseKey(i), phrases[i]);
 }

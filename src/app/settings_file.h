@@ -3,6 +3,7 @@
 // arrived at the game and what is written back.
 
 #include "app/window_geometry.h"
+#include "chat/phrase_buttons.h"
 #include "host/bot_speed.h"
 
 #include <QColor>
@@ -11,9 +12,11 @@
 
 #include <array>
 
-class IniFile;
+class IniDocument;
 
 struct Settings {
+  using Phrases = std::array<QString, PhraseButtons::kCount>;
+
   // A box of the game options dialog and its 0/1 state.
   struct Box {
     const char* key;
@@ -32,16 +35,19 @@ struct Settings {
                             {"Pouncing", "box_pouncing", 1},
                             {"Full", "box_fullgame", 0}}};
   int blockLimit = 0;
-  // Read only: the phrase editor writes its keys itself. Empty keeps the built-in phrase.
-  std::array<QString, 9> phrases{};
+  // Not written with the others: the phrase editor writes them (writePhrases). Empty keeps the
+  // built-in phrase.
+  Phrases phrases{};
   bool playSounds = true;
   int botSpeed = host::kNormalBotDelayMs;  // one of the three Bot Speed delays
   int turnSound = 0;                       // 0 Classic, 1 New
 };
 
-// Every key in its order; missing keys and numbers that are not numbers give the defaults above.
-Settings readSettings(const IniFile& file, const QString& section);
+// Every key; missing keys and numbers that are not numbers give the defaults above.
+Settings readSettings(const IniDocument& file, const QString& section);
 
-// Every key but the phrases, in its order. Throws IniWriteError at the first key that cannot be
-// written; the keys after it are not written.
-void writeSettings(IniFile& file, const QString& section, const Settings& settings);
+// Every key but the phrases, in its order.
+void writeSettings(IniDocument& file, const QString& section, const Settings& settings);
+
+// The phrase keys alone, as the phrase editor stores them.
+void writePhrases(IniDocument& file, const QString& section, const Settings::Phrases& phrases);

@@ -182,8 +182,8 @@ void Tchat::closeAfterTelling(QMessageBox* box) {
   box->show();
 }
 
-void Tchat::showError(const QString& text) {
-  showMessage(this, QMessageBox::Warning, text, QStringLiteral("errorBox"));
+QMessageBox* Tchat::showError(const QString& text) {
+  return showMessage(this, QMessageBox::Warning, text, QStringLiteral("errorBox"));
 }
 
 void Tchat::addlinetochat(const QString& text, const QColor& colour) {
@@ -212,6 +212,11 @@ void Tchat::closeEvent(QCloseEvent* event) {
     closing_ = true;
     FormClose();
   }
+  // The program ends with this window: a box about the failed save must be read first.
+  if (settings_.closeWaitsForBox) {
+    event->ignore();
+    return;
+  }
   QMainWindow::closeEvent(event);
 }
 
@@ -219,7 +224,13 @@ void Tchat::FormClose() {
   const QRect workArea = screen() ? screen()->availableGeometry() : QRect();
   if (const auto saved = geometryToSave(frameGeometry(), settings_.storedGeometry, workArea)) {
     settings_.storedGeometry = *saved;
-    saveSettingsAt(*saved);
+    if (QMessageBox* box = saveSettingsAt(*saved)) {
+      settings_.closeWaitsForBox = true;
+      connect(box, &QMessageBox::finished, this, [this] {
+        settings_.closeWaitsForBox = false;
+        close();
+      });
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 // The main window: every copy's view of the game and its client connection to the game host.
 
 #include "app/shared_values.h"
+#include "chat/phrase_buttons.h"
 #include "host/bot_speed.h"
 #include "net/line_socket.h"
 #include "net/protocol.h"
@@ -11,20 +12,20 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <string_view>
 
 class QAction;
 class QActionGroup;
 class QMenu;
+class QMessageBox;
 class ChatPane;
 class BoardWidget;
 class BotTakeoverPanel;
 class ChatEntry;
-class PhraseButtons;
 class SingleMessageBox;
 class QColorDialog;
-class QMessageBox;
 class SoundPlayer;
 class TallyHook;
 class TServer;
@@ -66,8 +67,8 @@ class Tchat : public QMainWindow {
   // The settings file: "wexalobby.ini" in the program's folder unless set otherwise.
   QString settingsPath() const;
   void setSettingsPath(const QString& path) { settings_.path = path; }
-  // Writes one key of the program's settings section; throws IniWriteError.
-  void writeSetting(const QString& key, const QString& value);
+  // Stores the phrase editor's phrases in one save; throws IniWriteError.
+  void savePhrases(const std::array<QString, PhraseButtons::kCount>& phrases);
   // Writes the whole section from the window as it is now; a failed write is reported.
   void saveinifile();
 
@@ -123,7 +124,7 @@ class Tchat : public QMainWindow {
   // Shows `box`, which says why the connection ends ("Game is full", a bound passed); the window
   // closes once the user has dismissed it.
   void closeAfterTelling(QMessageBox* box);
-  void showError(const QString& text);
+  QMessageBox* showError(const QString& text);
 
   // Menus and pop-ups.
   void buildMenus();
@@ -166,8 +167,9 @@ class Tchat : public QMainWindow {
 
   // The settings file: loaded once, on this copy's own arrival at the game.
   void loadinifile();
-  // Writes the section with `geometry` as the window's place; a failed write is reported.
-  void saveSettingsAt(const QRect& geometry);
+  // Writes the section with `geometry` as the window's place in one save. A failed save is
+  // reported, and the box that says so is returned.
+  QMessageBox* saveSettingsAt(const QRect& geometry);
 
   // The receive queue's dispatcher and the window's own handlers; it hands the game notices to
   // the board and the refusals to the turn interaction.
@@ -257,6 +259,8 @@ class Tchat : public QMainWindow {
     bool loaded = false;
     // Window geometry as last loaded or saved.
     QRect storedGeometry;
+    // The save at close failed: the window closes once the user has dismissed the box.
+    bool closeWaitsForBox = false;
   };
   SettingsState settings_;
 };

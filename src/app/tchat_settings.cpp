@@ -1,5 +1,6 @@
 // The main window's settings: loaded once when this copy has arrived at the game, written back
-// by the options that change them and by closing a moved or resized window.
+// by the options that change them and by closing a moved or resized window. Each write reads the
+// file once and replaces it in one atomic save.
 #include "app/tchat.h"
 
 #include "app/ini_file.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QMessageBox>
 
 namespace {
 
@@ -28,12 +30,15 @@ QString Tchat::settingsPath() const {
   return places::settingsFile();
 }
 
-void Tchat::writeSetting(const QString& key, const QString& value) {
-  IniFile(settingsPath()).writeString(shared_.settingsSection, key, value);
+void Tchat::savePhrases(const std::array<QString, PhraseButtons::kCount>& phrases) {
+  IniFile file(settingsPath());
+  writePhrases(file.document(), shared_.settingsSection, phrases);
+  file.save();
 }
 
 void Tchat::loadinifile() {
-  const Settings settings = readSettings(IniFile(settingsPath()), shared_.settingsSection);
+  const Settings settings =
+      readSettings(IniFile(settingsPath()).document(), shared_.settingsSection);
   settings_.loaded = true;
 
   settings_.storedGeometry = settings.geometry;
@@ -59,9 +64,9 @@ void Tchat::loadinifile() {
 
 void Tchat::saveinifile() { saveSettingsAt(frameGeometry()); }
 
-void Tchat::saveSettingsAt(const QRect& geometry) {
+QMessageBox* Tchat::saveSettingsAt(const QRect& geometry) {
   // Settings never loaded in this run would overwrite the user's own with built-in values.
-  if (!settings_.loaded) return;
+  if (!settings_.loaded) return nullptr;
   Settings settings;
   settings.geometry = geometry;
   settings.textSize = mainchat_->textSize();
@@ -75,9 +80,11 @@ void Tchat::saveSettingsAt(const QRect& geometry) {
   settings.turnSound = soundItems_.New1->isChecked() ? 1 : 0;
   settings.playSounds = soundItems_.PlaySounds1->isChecked();
   IniFile file(settingsPath());
+  writeSettings(file.document(), shared_.settingsSection, settings);
   try {
-    writeSettings(file, shared_.settingsSection, settings);
+    file.save();
   } catch (const IniWriteError& error) {
-    showError(error.message());
+    return showError(error.message());
   }
+  return nullptr;
 }

@@ -11,8 +11,8 @@
 
 #include <stdexcept>
 
-Tphrases::Tphrases(PhraseButtons* buttons, SettingWriter writeSetting, QWidget* parent)
-    : QDialog(parent), buttons_(buttons), writeSetting_(std::move(writeSetting)) {
+Tphrases::Tphrases(PhraseButtons* buttons, PhrasesWriter storePhrases, QWidget* parent)
+    : QDialog(parent), buttons_(buttons), storePhrases_(std::move(storePhrases)) {
   setObjectName(QStringLiteral("Tphrases"));
   setWindowTitle(QStringLiteral("Rellodan - Phrase Buttons "));
   setModal(false);
@@ -56,13 +56,15 @@ void Tphrases::openEditor() {
 }
 
 void Tphrases::button_doneClick() {
-  for (int i = 0; i < PhraseButtons::kCount; ++i) buttons_->setPhrase(i + 1, fields_[i]->text());
+  Phrases phrases;
+  for (int i = 0; i < PhraseButtons::kCount; ++i) {
+    phrases[i] = fields_[i]->text();
+    buttons_->setPhrase(i + 1, phrases[i]);
+  }
   try {
-    for (int i = 0; i < PhraseButtons::kCount; ++i) {
-      writeSetting_(QStringLiteral("Phrase%1").arg(i + 1), fields_[i]->text());
-    }
+    storePhrases_(phrases);
   } catch (const std::runtime_error& error) {
-    // The keys after the failed one are not written and the editor stays open.
+    // Nothing was stored and the editor stays open.
     emit errorRaised(QString::fromUtf8(error.what()));
     return;
   }

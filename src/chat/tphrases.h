@@ -1,12 +1,13 @@
 #pragma once
 // The phrase editor: nine fields for the phrases of the phrase buttons, kept in the settings.
 
+#include "chat/phrase_buttons.h"
+
 #include <QDialog>
 
 #include <array>
 #include <functional>
 
-class PhraseButtons;
 class QLineEdit;
 
 class Tphrases : public QDialog {
@@ -15,11 +16,12 @@ class Tphrases : public QDialog {
  public:
   static constexpr int kMaxPhraseLength = 50;
 
-  // Writes one key of the program's settings section; a failed write throws an error derived
-  // from std::runtime_error whose text is for the user.
-  using SettingWriter = std::function<void(const QString& key, const QString& value)>;
+  using Phrases = std::array<QString, PhraseButtons::kCount>;
+  // Stores all the phrases in the settings at once; a failed write throws an error derived from
+  // std::runtime_error whose text is for the user.
+  using PhrasesWriter = std::function<void(const Phrases& phrases)>;
 
-  Tphrases(PhraseButtons* buttons, SettingWriter writeSetting, QWidget* parent = nullptr);
+  Tphrases(PhraseButtons* buttons, PhrasesWriter storePhrases, QWidget* parent = nullptr);
 
   // Fills the fields from the buttons and shows the editor beside the main window.
   void openEditor();
@@ -34,6 +36,6 @@ class Tphrases : public QDialog {
   void button_doneClick();
 
   PhraseButtons* buttons_;
-  SettingWriter writeSetting_;
+  PhrasesWriter storePhrases_;
   std::array<QLineEdit*, 9> fields_{};
 };

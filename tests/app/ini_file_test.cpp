@@ -1,4 +1,8 @@
+// The settings file on disk: read once, replaced whole by a save, and left exactly as it was by a
+// save that fails, whatever the reason.
 #include "app/ini_file.h"
+
+#include "support/small_disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,91 +27,70 @@ void put(const QString& path, const QByteArray& bytes) {
   file.write(bytes);
 }
 
+// A failed save says so with the file's full path.
+void expectSaveFails(const IniFile& file, const QString& fullPath) {
+  try {
+    file.save();
+    ADD_FAILURE() << "the save did not fail";
+  } catch (const IniWriteError& error) {
+    EXPECT_EQ(error.message(), "Unable to write to " + fullPath);
+    EXPECT_STREQ(error.what(), error.message().toStdString().c_str());
+  }
+}
+
+const QByteArray kShared =
+    "; written by the lobby\r\n[Lobby]\r\nName = Ann \r\n\r\n[RELLODAN]\r\nTop=40\r\n"
+    "; keep me\r\nTextcolor=clRed\r\n\r\n[Other]\r\nx=1";
+
 class IniFileTest : public ::testing::Test {
  protected:
   QTemporaryDir dir;
   QString path = dir.filePath("wexalobby.ini");
-  IniFile ini{path};
 };
 
-// The lobby's own section, comments and odd spacing around ours.
-const QByteArray kShared =
-    "; written by the lobby\r\n"
-    "[Lobby]\r\n"
-    "Name = Ann \r\n"
-    "Server=10.0.0.5\r\n"
-    "\r\n"
-    "[RELLODAN]\r\n"
-    "Top=40\r\n"
-    "; keep me\r\n"
-    "Textcolor=clRed\r\n"
-    "\r\n"
-    "[Other]\r\n"
-    "x=1";
+TEST_F(IniFileTest, AMissingFileIsEmptyAndItsFirstSaveCreatesIt) {
+  IniFile file(path);
+  EXPECT_EQ(file.document().bytes(), "");
+  EXPECT_FALSE(QFile::exists(path));  // reading creates nothing
+  file.document().writeString("rellodan", "Textsize", "10");
+  file.document().writeString("rellodan", "Playsounds", "false");
+  file.save();
+  EXPECT_EQ(contents(path), "[rellodan]\nTextsize=10\nPlaysounds=false\n");
+}
 
-TEST_F(IniFileTest, WritesLeaveEverythingElseByteForByte) {
+TEST_F(IniFileTest, ASaveWritesTheDocumentAsItStands) {
   put(path, kShared);
-
-  ini.writeInteger("rellodan", "top", 3);
+  IniFile file(path);
+  EXPECT_EQ(file.document().readInteger("rellodan", "Top", 0), 40);
+  file.document().writeInteger("rellodan", "Top", 3);
+  file.save();
   QByteArray expected = kShared;
-  expected.replace("Top=40", "top=3");
+  expected.replace("Top=40", "Top=3");
   EXPECT_EQ(contents(path), expected);
-
-  // A new key goes after the section's last key, before its blank line.
-  ini.writeString("Rellodan", "Phrase1", "Way To Go!");
-  expected.replace("Textcolor=clRed\r\n", "Textcolor=clRed\r\nPhrase1=Way To Go!\r\n");
-  EXPECT_EQ(contents(path), expected);
-
-  // A new section goes at the end; the last line gets its missing line break.
-  ini.writeString("Third", "k", "v");
-  expected += "\r\n[Third]\r\nk=v\r\n";
-  EXPECT_EQ(contents(path), expected);
-
-  ini.writeString("lobby", "SERVER", "");
-  expected.replace("Server=10.0.0.5", "SERVER=");
-  EXPECT_EQ(contents(path), expected);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"wexalobby.ini"});
 }
 
-TEST_F(IniFileTest, CreatesAMissingFile) {
-  ini.writeString("rellodan", "Textsize", "10");
-  ini.writeString("rellodan", "Playsounds", "false");
-  EXPECT_EQ(contents(path), QByteArray("[rellodan]\nTextsize=10\nPlaysounds=false\n"));
-}
-
-TEST_F(IniFileTest, AValueWithALineBreakStaysOneLine) {
-  ini.writeString("rellodan", "Phrase2", "one\r\ntwo\n[Lobby]");
-  EXPECT_EQ(ini.readString("rellodan", "Phrase2", "-"), "one  two [Lobby]");
-  EXPECT_EQ(contents(path).count('\n'), 2);
-}
-
-TEST_F(IniFileTest, ReadsIgnoringCaseAndFallsBackWhenMissing) {
-  put(path, kShared + "\n[Rellodan]\nTop=99\n");
-  EXPECT_EQ(ini.readString("lobby", "name", "-"), "Ann");  // blanks trimmed
-  EXPECT_EQ(ini.readString("rellodan", "TEXTCOLOR", "-"), "clRed");
-  EXPECT_EQ(ini.readInteger("Rellodan", "top", 3), 40);  // first section wins
-  EXPECT_EQ(ini.readString("rellodan", "Missing", "dflt"), "dflt");
-  EXPECT_EQ(ini.readString("nosuch", "Top", "dflt"), "dflt");
-  EXPECT_EQ(ini.readString("rellodan", "keep me", "dflt"), "dflt");  // a comment is no key
-  EXPECT_EQ(IniFile(dir.filePath("absent.ini")).readInteger("rellodan", "Top", 3), 3);
-}
-
-TEST_F(IniFileTest, ReadsIntegersInDecimalAndHexadecimal) {
-  const std::pair<const char*, int> cases[] = {
-      {"562", 562},      {"-15", -15},      {"$1F", 31},        {"0x1f", 31}, {"0X10", 16},
-      {"$FFFFFFFF", -1}, {"", 7},           {"abc", 7},         {"12px", 7},  {"$", 7},
-      {"0x", 7},         {"$123456789", 7}, {"99999999999", 7},
-  };
-  for (const auto& [text, value] : cases) {
-    SCOPED_TRACE(text);
-    ini.writeString("rellodan", "Limits", text);
-    EXPECT_EQ(ini.readInteger("rellodan", "Limits", 7), value);
+// A file of ten megabytes and more, most of it other programs' sections, with ours in the middle.
+TEST_F(IniFileTest, ALargeFileIsKeptWholeAroundOurSection) {
+  QByteArray before = "[lobby]\r\n";
+  QByteArray after = "[history]\r\n";
+  for (int i = 0; i < 160'000; ++i) {
+    const QByteArray line = "Entry" + QByteArray::number(i) + "=some text the lobby keeps\r\n";
+    before += line;
+    after += line;
   }
-}
+  const QByteArray own = "[rellodan]\r\nTop=40\r\nTextcolor=clRed\r\n";
+  put(path, before + own + after);
+  ASSERT_GT(before.size() + after.size(), 10 * 1024 * 1024);
 
-TEST_F(IniFileTest, ReadsEmptyValuesAsEmptyAndLongOnesCut) {
-  put(path, "[rellodan]\nPhrase3=\nPhrase4=" + QByteArray(3000, 'a') + "\n");
-  EXPECT_EQ(ini.readString("rellodan", "Phrase3", "built-in"), "");
-  EXPECT_EQ(ini.readString("rellodan", "Phrase4", "").size(), 2047);
+  IniFile file(path);
+  EXPECT_EQ(file.document().readString("Rellodan", "textcolor", "-"), "clRed");
+  EXPECT_EQ(file.document().readString("lobby", "Entry159999", "-"), "some text the lobby keeps");
+  file.document().writeInteger("rellodan", "Top", 3);
+  file.document().writeString("rellodan", "Playsounds", "false");
+  file.save();
+  EXPECT_EQ(contents(path),
+            before + "[rellodan]\r\nTop=3\r\nTextcolor=clRed\r\nPlaysounds=false\r\n" + after);
 }
 
 // Root passes every permission check; this thread gives up that privilege for a while.
@@ -135,19 +118,73 @@ TEST_F(IniFileTest, AReadOnlyFolderGivesTheErrorAndKeepsTheFile) {
   ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
   {
     WithoutFileOverride guard;
-    try {
-      ini.writeString("rellodan", "Top", "3");
-      ADD_FAILURE() << "the write did not fail";
-    } catch (const IniWriteError& error) {
-      EXPECT_EQ(error.message(),
-                "Unable to write to " + QDir(dir.path()).absoluteFilePath("wexalobby.ini"));
-      EXPECT_STREQ(error.what(), error.message().toStdString().c_str());
-    }
-    EXPECT_EQ(ini.readInteger("rellodan", "Top", 0), 40);
+    IniFile file(path);
+    file.document().writeString("rellodan", "Top", "3");
+    expectSaveFails(file, path);
+    EXPECT_EQ(IniFile(path).document().readInteger("rellodan", "Top", 0), 40);
   }
   QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_EQ(contents(path), kShared);
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"wexalobby.ini"});
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"wexalobby.ini"});
+}
+
+TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverReplaced) {
+  put(path, kShared);
+  ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner));
+  {
+    WithoutFileOverride guard;
+    IniFile file(path);
+    // It reads as empty; saving that would lose the lobby's sections.
+    EXPECT_EQ(file.document().readInteger("rellodan", "Top", 3), 3);
+    file.document().writeString("rellodan", "Top", "5");
+    expectSaveFails(file, path);
+  }
+  ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+  EXPECT_EQ(contents(path), kShared);
+}
+
+TEST_F(IniFileTest, ARelativePathIsReportedInFull) {
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  expectSaveFails(IniFile("missing/wexalobby.ini"), QDir::currentPath() + "/missing/wexalobby.ini");
+  QDir::setCurrent(previous);
+}
+
+// The disk fills up halfway through the new file: the old one stays, and with it every old key.
+// Saved key by key, the first keys would fit and the section would end up half new, half old.
+TEST(IniFileOnAFullDisk, AFailedSaveLeavesEveryKeyOld) {
+  // Twelve pages: an old file and a new one of six pages each fit, not one of six and one of seven.
+  SmallDisk disk(48);
+  if (!disk.unavailable().isEmpty()) GTEST_SKIP() << disk.unavailable().toStdString();
+  const QString path = disk.filePath("wexalobby.ini");
+  QByteArray original = "[rellodan]\n";
+  for (int i = 1; i <= 40; ++i) original += "Key" + QByteArray::number(i) + "=old\n";
+  original += "[lobby]\n";
+  while (original.size() < 21 * 1024) original += "Entry=kept by the lobby\n";
+  put(path, original);
+  {
+    IniFile small(path);
+    small.document().writeInteger("rellodan", "Top", 3);
+    small.save();  // a save that fits goes through
+  }
+  const QByteArray before = contents(path);
+
+  IniFile file(path);
+  const QString longValue = "new " + QString(96, u'x');
+  for (int i = 1; i <= 40; ++i) {
+    file.document().writeString("rellodan", QStringLiteral("Key%1").arg(i), longValue);
+  }
+  ASSERT_GT(file.document().bytes().size(), 24 * 1024);
+  expectSaveFails(file, path);
+
+  EXPECT_EQ(contents(path), before);
+  const IniFile after(path);
+  for (int i = 1; i <= 40; ++i) {
+    EXPECT_EQ(after.document().readString("rellodan", QStringLiteral("Key%1").arg(i), "-"), "old")
+        << i;
+  }
+  EXPECT_EQ(QDir(disk.filePath(".")).entryList(QDir::Files | QDir::Hidden),
+            QStringList{"wexalobby.ini"});
 }
 
 }  // namespace

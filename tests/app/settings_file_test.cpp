@@ -1,31 +1,19 @@
 #include "app/settings_file.h"
-#include "app/ini_file.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include "app/ini_document.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace {
 
-class SettingsFileTest : public ::testing::Test {
- protected:
-  Settings readFrom(const QByteArray& contents) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(contents);
-    file.close();
-    return readSettings(ini, "rellodan");
-  }
+Settings readFrom(const QByteArray& contents) {
+  return readSettings(IniDocument(contents), "rellodan");
+}
 
-  QTemporaryDir dir;
-  QString path = dir.filePath("wexalobby.ini");
-  IniFile ini{path};
-};
-
-TEST_F(SettingsFileTest, AMissingFileGivesEveryDefault) {
-  const Settings s = readSettings(ini, "rellodan");
+TEST(SettingsFile, AnEmptyFileGivesEveryDefault) {
+  const Settings s = readFrom("[lobby]\nTop=40\n");
   EXPECT_EQ(s.geometry, QRect(3, 3, 771, 562));
   EXPECT_EQ(s.textSize, 8);
   EXPECT_EQ(s.textColour, QColor(Qt::black));
@@ -37,10 +25,9 @@ TEST_F(SettingsFileTest, AMissingFileGivesEveryDefault) {
   EXPECT_TRUE(s.playSounds);
   EXPECT_EQ(s.botSpeed, 1000);
   EXPECT_EQ(s.turnSound, 0);
-  EXPECT_FALSE(QFile::exists(path));  // reading creates nothing
 }
 
-TEST_F(SettingsFileTest, ReadsEachKeyByItsOwnRule) {
+TEST(SettingsFile, ReadsEachKeyByItsOwnRule) {
   using Check = std::function<void(const Settings&)>;
   const std::pair<const char*, Check> cases[] = {
       {"Playsounds=FALSE", [](const Settings& s) { EXPECT_TRUE(s.playSounds); }},
@@ -89,7 +76,7 @@ TEST_F(SettingsFileTest, ReadsEachKeyByItsOwnRule) {
   EXPECT_EQ(readFrom("[lobby]\nTextsize=12\n[RELLODAN]\nTEXTSIZE=10\n").textSize, 10);
 }
 
-TEST_F(SettingsFileTest, WritesEveryKeyButThePhrasesInItsOrder) {
+TEST(SettingsFile, WritesEveryKeyButThePhrasesInItsOrder) {
   Settings s;
   s.geometry = QRect(40, 50, 800, 600);
   s.textSize = 12;
@@ -101,18 +88,29 @@ TEST_F(SettingsFileTest, WritesEveryKeyButThePhrasesInItsOrder) {
   s.playSounds = false;
   s.botSpeed = 500;
   s.turnSound = 1;
-  writeSettings(ini, "rellodan", s);
+  IniDocument document;
+  writeSettings(document, "rellodan", s);
 
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.readAll(),
+  EXPECT_EQ(document.bytes(),
             "[rellodan]\nTextsize=12\nTop=50\nLeft=40\nWidth=800\nHeight=600\n"
             "Textcolor=$00563412\nActioncolor=clRed\nPenalty=1\nPassing=1\nBlocking=1\n"
             "Pouncing=1\nFull=0\nBotspeed=500\nTurnsound=1\nLimits=4\nPlaysounds=false\n");
-  const Settings back = readSettings(ini, "rellodan");
+  const Settings back = readSettings(document, "rellodan");
   EXPECT_EQ(back.geometry, s.geometry);
   EXPECT_EQ(back.textColour, s.textColour);
   EXPECT_TRUE(back.phrases[0].isEmpty());
+}
+
+TEST(SettingsFile, WritesAllNinePhrasesAndNothingElse) {
+  IniDocument document("[rellodan]\nPhrase2=old\nTop=40\n");
+  Settings::Phrases phrases;
+  phrases[1] = "/me bows";
+  phrases[8] = "Bye!";
+  writePhrases(document, "rellodan", phrases);
+  EXPECT_EQ(document.bytes(),
+            "[rellodan]\nPhrase2=/me bows\nTop=40\nPhrase1=\nPhrase3=\nPhrase4=\nPhrase5=\n"
+            "Phrase6=\nPhrase7=\nPhrase8=\nPhrase9=Bye!\n");
+  EXPECT_EQ(readSettings(document, "rellodan").phrases, phrases);
 }
 
 }  // namespace

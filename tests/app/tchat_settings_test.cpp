@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kBoxes[] = {"box_penalty",  "box_passing",  "box_blocking",
@@ -257,6 +259,49 @@ TEST(TchatSettings, AFailedWriteIsShownWithTheFullPath) {
   ASSERT_TRUE(box && box->isVisible());
   EXPECT_EQ(box->text(), "Unable to write to " + unwritable);
   EXPECT_EQ(copy.chat().mainchat()->textSize(), 12);  // the change itself stands
+}
+
+// Counts the close requests a window receives, whether it accepts them or not.
+class CloseRequests : public QObject {
+ public:
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Close) ++count;
+    return false;
+  }
+};
+
+TEST(TchatSettings, AFailedSaveAtCloseIsReadBeforeTheWindowCloses) {
+  GameTable table;
+  table.host("Bob");
+  Tchat& ann = table.join("Ann");
+  CloseRequests requests;
+  ann.installEventFilter(&requests);
+  const QString unwritable =
+      QDir(table.settingsPath(1) + ".d/missing").absoluteFilePath("wexalobby.ini");
+  ann.setSettingsPath(unwritable);
+  ann.move(60, 70);
+
+  EXPECT_FALSE(ann.close());
+  auto* box = ann.findChild<QMessageBox*>("errorBox");
+  ASSERT_TRUE(box && box->isVisible());
+  EXPECT_EQ(box->text(), "Unable to write to " + unwritable);
+  // Neither File > Exit nor the lost connection to the host takes the box along.
+  ann.Exit1Click();
+  table.leave(0);
+  ASSERT_TRUE(waitFor([&] { return requests.count == 3; }));
+  EXPECT_TRUE(ann.isVisible());
+  EXPECT_TRUE(box->isVisible());
+
+  QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  EXPECT_FALSE(ann.isVisible());
+  EXPECT_EQ(requests.count, 4);
+  // The save is not tried again on the way out.
+  const auto boxes = ann.findChildren<QMessageBox*>("errorBox");
+  EXPECT_TRUE(
+      std::none_of(boxes.begin(), boxes.end(), [](QMessageBox* b) { return b->isVisible(); }));
 }
 
 TEST(TchatSettings, AChangeMadeInOneRunIsThereInTheNext) {

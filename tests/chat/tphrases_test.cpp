@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -17,11 +16,12 @@ namespace {
 class TphrasesTest : public ::testing::Test {
  protected:
   PhraseButtons buttons;
-  std::vector<std::pair<QString, QString>> written;
-  QString failingKey;
-  Tphrases editor{&buttons, [this](const QString& key, const QString& value) {
-                    if (key == failingKey) throw std::runtime_error("Unable to write to /x/y.ini");
-                    written.emplace_back(key, value);
+  // Every call of the writer: one per Done.
+  std::vector<Tphrases::Phrases> stored;
+  bool failing = false;
+  Tphrases editor{&buttons, [this](const Tphrases::Phrases& phrases) {
+                    if (failing) throw std::runtime_error("Unable to write to /x/y.ini");
+                    stored.push_back(phrases);
                   }};
 
   QPushButton* done() { return editor.findChild<QPushButton*>("button_done"); }
@@ -39,7 +39,7 @@ TEST_F(TphrasesTest, OpensWithTheButtonsPhrasesAndLimitsTheirLength) {
   EXPECT_EQ(editor.field(2)->text().size(), 50);
 }
 
-TEST_F(TphrasesTest, DoneAppliesStoresAllNineAndCloses) {
+TEST_F(TphrasesTest, DoneAppliesStoresAllNineInOneGoAndCloses) {
   editor.openEditor();
   editor.field(3)->setText("/me dances");
   editor.field(5)->clear();
@@ -48,23 +48,19 @@ TEST_F(TphrasesTest, DoneAppliesStoresAllNineAndCloses) {
   EXPECT_FALSE(editor.isVisible());
   EXPECT_EQ(buttons.phrase(3), "/me dances");
   EXPECT_EQ(buttons.phrase(5), "");
-  ASSERT_EQ(written.size(), 9u);
-  for (int n = 1; n <= 9; ++n) {
-    SCOPED_TRACE(n);
-    EXPECT_EQ(written[n - 1].first, QStringLiteral("Phrase%1").arg(n));
-    EXPECT_EQ(written[n - 1].second, buttons.phrase(n));
-  }
+  ASSERT_EQ(stored.size(), 1u);
+  for (int n = 1; n <= 9; ++n) EXPECT_EQ(stored[0][n - 1], buttons.phrase(n)) << n;
 }
 
-TEST_F(TphrasesTest, AFailedWriteIsReportedStopsTheWritesAndTheEditorStays) {
-  failingKey = "Phrase4";
+TEST_F(TphrasesTest, AFailedWriteIsReportedAndTheEditorStays) {
+  failing = true;
   QSignalSpy errors(&editor, &Tphrases::errorRaised);
   editor.openEditor();
   editor.field(6)->setText("Changed");
   QTest::mouseClick(done(), Qt::LeftButton);
   ASSERT_EQ(errors.count(), 1);
   EXPECT_EQ(errors.at(0).at(0).toString(), "Unable to write to /x/y.ini");
-  EXPECT_EQ(written.size(), 3u);
+  EXPECT_TRUE(stored.empty());
   EXPECT_EQ(buttons.phrase(6), "Changed");
   EXPECT_TRUE(editor.isVisible());
 }

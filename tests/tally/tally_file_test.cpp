@@ -2,7 +2,7 @@
 // disk that leaves the old file as it was.
 #include "tally/tally_file.h"
 
-#include "tally/small_disk.h"
+#include "support/small_disk.h"
 #include "tally/tally_fixture.h"
 #include "tally/tally_text.h"
 #include "tally/tlzrw1.h"

@@ -1,6 +1,6 @@
 #include "tally/tlzrw1.h"
 
-#include "tally/small_disk.h"
+#include "support/small_disk.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "tally/small_disk.h"
+#include "support/small_disk.h"
 
 #include <sched.h>
 #include <sys/mount.h>
