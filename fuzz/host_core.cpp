@@ -108,7 +108,7 @@ class CheckingOutbox : public host::Outbox {
   }
   void close(int slot) override {
     requireOpen(slot);
-    closed_[static_cast<std::size_t>(slot)] = slot != host::kRefusedSlot;
+    if (slot != host::kRefusedSlot) closed_[static_cast<std::size_t>(slot)] = true;
   }
   // A slot the host has let go of may be given to the next connection.
   void reopenFreeSlots() {
