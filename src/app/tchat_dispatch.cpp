@@ -8,32 +8,22 @@
 #include "widgets/message_box.h"
 #include "widgets/single_message_box.h"
 #include "window/board_widget.h"
+#include "window/notice_routes.h"
 #include "window/turn_interaction.h"
 
 #include <QMessageBox>
 
 #include <array>
-#include <variant>
-
-namespace {
-
-template <typename... Calls>
-struct Overloaded : Calls... {
-  using Calls::operator()...;
-};
-
-}  // namespace
 
 void Tchat::processsocktimer(const net::QueueEntry& entry) {
-  // Who handles a message: the window itself, its board or its turn interaction.
+  // The window's own messages; the game notices go on to the board side. A game start concerns
+  // both: the window clears its Just Watch mark, then the board shows the start.
   using Own = void (Tchat::*)(std::string_view);
-  using Notice = void (play::GameBoard::*)(std::string_view);
-  using Refusal = void (play::TurnInteraction::*)(std::string_view);
   struct Route {
     std::string_view command;
-    std::variant<Own, Notice, Refusal> handler;
+    Own handler;
   };
-  static const std::array<Route, 26> kRoutes = {{
+  static const std::array<Route, 11> kRoutes = {{
       {"CMD_sendlogininfo", &Tchat::sendloginfo},
       {"CMD_chat", &Tchat::chatrecieved},
       {"CMD_action", &Tchat::chatrecieved},
@@ -43,38 +33,19 @@ void Tchat::processsocktimer(const net::QueueEntry& entry) {
       {"CMD_existingplayers", &Tchat::newplayerinfo},
       {"CMD_playerdisconnected", &Tchat::playerdisconnected},
       {"CMD_startgame", &Tchat::startthegame},
-      {"CMD_nextplayer", &play::GameBoard::getnextplayer},
-      {"CMD_winner", &play::GameBoard::winner},
       {"CMD_full", &Tchat::gamefull},
       {"CMD_justwatching", &Tchat::justwatching},
-      {"CMD_aerror", &play::TurnInteraction::aerror},
-      {"CMD_hisdice", &play::GameBoard::hisdice},
-      {"CMD_movehim", &play::GameBoard::movehim},
-      {"CMD_sendback", &play::GameBoard::sendback},
-      {"CMD_rollagain", &play::GameBoard::rollagain},
-      {"CMD_nomoves", &play::GameBoard::nomoves},
-      {"CMD_locations", &play::GameBoard::locations},
-      {"CMD_passing", &play::GameBoard::passing},
-      {"CMD_gotpenalty", &play::GameBoard::gotpenalty},
-      {"CMD_gotpenalty1", &play::GameBoard::gotpenalty1},
-      {"CMD_removepegs", &play::GameBoard::removepegs},
-      {"CMD_morestats", &play::GameBoard::morestats},
-      {"CMD_warning", &play::GameBoard::warning},
   }};
   const wire::Split split = wire::splitCommand(entry.message);
-  for (const Route& route : kRoutes) {
-    if (route.command != split.command) continue;
-    try {
-      std::visit(Overloaded{[&](Own own) { (this->*own)(split.rest); },
-                            [&](Notice notice) { (board_->model().*notice)(split.rest); },
-                            [&](Refusal refusal) { ((*turn_.interaction).*refusal)(split.rest); }},
-                 route.handler);
-    } catch (const wire::ConversionError& error) {
-      conversionErrors_->show(QString::fromLatin1(error.what()));
-    } catch (const net::SocketError& error) {
-      showError(QString::fromLatin1(error.what()));
+  try {
+    for (const Route& route : kRoutes) {
+      if (route.command == split.command) (this->*route.handler)(split.rest);
     }
-    break;
+    play::routeNotice(board_->model(), *turn_.interaction, split);
+  } catch (const wire::ConversionError& error) {
+    conversionErrors_->show(QString::fromLatin1(error.what()));
+  } catch (const net::SocketError& error) {
+    showError(QString::fromLatin1(error.what()));
   }
   closeIfConnectionLost();
 }

@@ -104,11 +104,8 @@ void Tchat::playerdisconnected(std::string_view rest) {
   }
 }
 
-// A new game clears the user's Just Watch mark; the board shows the start.
-void Tchat::startthegame(std::string_view rest) {
-  people_.JustWatch1->setChecked(false);
-  board_->model().startthegame(rest);
-}
+// A new game clears the user's Just Watch mark (the board's own handler shows the start).
+void Tchat::startthegame(std::string_view) { people_.JustWatch1->setChecked(false); }
 
 void Tchat::justwatching(std::string_view rest) {
   wire::FieldReader fields(rest);

@@ -36,6 +36,17 @@ inline constexpr int kLastTrackSquare = 68;
 inline constexpr int kLastColumnSquare = 96;
 inline constexpr int kHighestSquare = 100;
 constexpr int goalSquare(int seat) { return std::array{0, 97, 99, 98, 100}[seat]; }
+// Each seat's home column: seven squares from its first one, then the seat's goal.
+inline constexpr int kColumnLength = 7;
+constexpr int firstColumnSquare(int seat) { return std::array{0, 69, 83, 76, 90}[seat]; }
+
+// A position a pawn of the seat may be reported on: its start area, a track square, a square of
+// its own column or its own goal; never another seat's column or goal.
+constexpr bool isPositionOf(int seat, int position) {
+  const int column = firstColumnSquare(seat);
+  return (position >= kStartArea && position <= kLastTrackSquare) ||
+         (position >= column && position < column + kColumnLength) || position == goalSquare(seat);
+}
 
 // 1: the seat to move must roll, 2: it has rolled and moves, 0: nobody may act.
 enum class TurnPhase { Between = 0, Roll = 1, Move = 2 };

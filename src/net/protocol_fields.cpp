@@ -10,9 +10,8 @@ int NoticeFields::numberIn(int low, int high) {
 
 int NoticeFields::position(int seat) {
   const int value = fields_.number();
-  if (value < kStartArea || (value > kLastColumnSquare && value != goalSquare(seat))) {
-    throw OutOfRange{};
-  }
+  // Another seat's column or goal would send the window's walk of the pawn off the board.
+  if (!isPositionOf(seat, value)) throw OutOfRange{};
   return value;
 }
 

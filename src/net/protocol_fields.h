@@ -32,7 +32,7 @@ class NoticeFields {
   TurnPhase phase() {
     return static_cast<TurnPhase>(numberIn(code(TurnPhase::Between), code(TurnPhase::Move)));
   }
-  // A position of a pawn of the seat: its start area, a square, or its own goal.
+  // A position a pawn of the seat can have (protocol::isPositionOf).
   int position(int seat);
   bool onOff() { return isOn(text()); }
 

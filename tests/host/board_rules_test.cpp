@@ -72,6 +72,20 @@ TEST(Board, StepsFromEntryFollowTheTrackFormulaThenTheHomeColumn) {
   }
 }
 
+// The window takes a position for a seat's pawn only where the host's path of that seat can put
+// it; beyond the track, exactly where it can.
+TEST(Board, EveryPositionOnASeatsPathIsOneTheWindowAccepts) {
+  for (int seat = 1; seat <= kSeatCount; ++seat) {
+    for (int square = 0; square <= kHighestSquare; ++square) {
+      const bool onPath = square == kStartArea || stepsFromEntry(seat, square) >= 0;
+      if (onPath || square > kLastTrackSquare) {
+        EXPECT_EQ(protocol::isPositionOf(seat, square), onPath)
+            << "seat " << seat << " on " << square;
+      }
+    }
+  }
+}
+
 struct LegalityCase {
   std::string name;
   GameState game;

@@ -123,7 +123,9 @@ TEST(ProtocolNotices, TheFirstBadFieldDecidesHowANoticeFails) {
       {report, "6+4+2+1+1+1+1+t+t+0+0+999+0+0+0+0+0+0+0+" + pawns, Outcome::Read},
       {report, "6+4+2+1+1+1+1+t+t+0+0+0+0+0+0+0+0+7+0+" + pawns, Outcome::Range},
       {report, "6+0+0+1+1+1+1+t+t+0+0+0+0+0+0+0+0+0+0+98+0+0+0+" + pawns, Outcome::Range},
-      {report, "6+0+0+1+1+1+1+t+t+0+0+0+0+0+0+0+0+0+0+97+96+0+0+" + pawns, Outcome::Read},
+      {report, "6+0+0+1+1+1+1+t+t+0+0+0+0+0+0+0+0+0+0+97+75+68+0+" + pawns, Outcome::Read},
+      {report, "6+0+0+1+1+1+1+t+t+0+0+0+0+0+0+0+0+0+0+97+96+0+0+" + pawns,
+       Outcome::Range},  // seat 4's column
       {dice, "0+2+1+1+0+0+0+", Outcome::Range},
       {dice, "1+2+1+x+0+0+0+", Outcome::Conversion},
       {dice, "1+2+1+1+0+0+maybe+", Outcome::Read},
@@ -133,6 +135,7 @@ TEST(ProtocolNotices, TheFirstBadFieldDecidesHowANoticeFails) {
       {move, "1+13+1+", Outcome::Range},  // no option 13
       {move, "1+1+0+", Outcome::Range},
       {move, "1+1+1+98+", Outcome::Range},  // another seat's goal
+      {move, "3+1+1+75+", Outcome::Range},  // another seat's column
       {move, "1+1+1+101+", Outcome::Range},
       {move, "1+1+1+97+71+0+0+0+0+0+0+0+x+t+", Outcome::Conversion},
       {move, "1+1+1+97+71+0+0+0+0+0+0+7+0+t+", Outcome::Range},

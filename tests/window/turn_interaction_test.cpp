@@ -190,4 +190,15 @@ TEST_F(TurnFixture, RefusalsShowTheirTextAndReopenTheMove) {
   EXPECT_TRUE(sounds.started.isEmpty());
 }
 
+// Walked on from another seat's column, a pawn would reach a goal that is not its own and that
+// no square of the board has: a report that puts it there is dropped whole.
+TEST_F(TurnFixture, AReportWithTheOwnPawnInAnotherSeatsColumnOffersNoMove) {
+  board.setOwnSlot(3);
+  board.locations("3+3+2+0+0+0+0+t+t+1+1+0+0+0+0+0+0+0+0+0+0+0+0+0+0+0+0+0+96+0+0+0+0+0+0+");
+  turn.piece_12MouseUp(3, 2, Qt::LeftButton);
+  EXPECT_TRUE(shownMarkers().empty());
+  EXPECT_EQ(board.state().position(3, 2), 0);
+  EXPECT_EQ(board.state().seatToMove, 0);
+}
+
 }  // namespace
