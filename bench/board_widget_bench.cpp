@@ -1,9 +1,11 @@
 // Drawing speed of the whole board area as the window shows it: one full repaint of the board
-// widget with every widget on it, and one move notice taken into the view and drawn.
+// widget with every widget on it, one move notice taken into the view and drawn, and one frame
+// of a pawn sliding while the guidance glows.
 #include "window/board_geometry.h"
 #include "window/board_widget.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -73,6 +75,29 @@ void BM_MoveNoticeDrawn(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MoveNoticeDrawn)->Unit(benchmark::kMicrosecond);
+
+// A frame while a pawn slides: the animation timer's due ticks taken, then the board drawn. The
+// own seat may move, so its movable pawns glow as well.
+void BM_FrameMidSlide(benchmark::State& state) {
+  BoardWidget board;
+  fillBoard(board);
+  board.model().view().error.visible = false;
+  QImage image(board.size(), QImage::Format_ARGB32_Premultiplied);
+  board.render(&image);
+  int square = 30;
+  for (auto _ : state) {
+    if (!board.animating()) {
+      square = square == 30 ? 60 : 30;  // a long slide there, a flight back
+      board.model().movehim("4+4+1+" + std::to_string(square) + "+9+0+0+0+0+0+0+0+0+t+");
+    }
+    QCoreApplication::processEvents();
+    QPainter painter(&image);
+    board.render(&painter);
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_FrameMidSlide)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

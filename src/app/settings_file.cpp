@@ -45,6 +45,7 @@ Settings readSettings(const IniDocument& file, const QString& section) {
   }
   // Anything but exactly "false" leaves the sounds on.
   s.playSounds = text("Playsounds", "true") != QLatin1String("false");
+  s.animateMoves = text("Animatemoves", "true") != QLatin1String("false");
   s.botSpeed = botSpeedOf(text("Botspeed", ""));
   s.turnSound = text("Turnsound", "0") == QLatin1String("1") ? 1 : 0;
   return s;
@@ -69,6 +70,7 @@ void writeSettings(IniDocument& file, const QString& section, const Settings& s)
   integer("Turnsound", s.turnSound);
   integer("Limits", s.blockLimit);
   text("Playsounds", s.playSounds ? QStringLiteral("true") : QStringLiteral("false"));
+  text("Animatemoves", s.animateMoves ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 void writePhrases(IniDocument& file, const QString& section, const Settings::Phrases& phrases) {

@@ -41,6 +41,7 @@ struct Settings {
   bool playSounds = true;
   int botSpeed = host::kNormalBotDelayMs;  // one of the three Bot Speed delays
   int turnSound = 0;                       // 0 Classic, 1 New
+  bool animateMoves = true;                // pawns slide rather than jump
 };
 
 // Every key; missing keys and numbers that are not numbers give the defaults above.

@@ -209,6 +209,7 @@ class Tchat : public QMainWindow {
   ChatEntry* mychat_ = nullptr;
   QAction* StartGame1_ = nullptr;
   QActionGroup* botSpeed_ = nullptr;
+  QAction* AnimateMoves1_ = nullptr;  // the board follows it (tchat_board.cpp)
 
   // The sound items of the Options menu, which the sound player follows (tchat_board.cpp).
   struct SoundItems {

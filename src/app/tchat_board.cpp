@@ -1,5 +1,5 @@
-// The main window's board: the board area with its game notices, and the sound items of the
-// Options menu.
+// The main window's board: the board area with its game notices, and the sound and animation
+// items of the Options menu.
 #include "app/tchat.h"
 
 #include "window/board_widget.h"
@@ -28,8 +28,10 @@ void Tchat::buildBoard() {
           [this](bool on) { sounds_->setPlaySounds(on); });
   connect(soundItems_.New1, &QAction::toggled, this,
           [this](bool on) { sounds_->setTurnSound(turnSound(on)); });
+  connect(AnimateMoves1_, &QAction::toggled, board_, &BoardWidget::setAnimateMoves);
   // A click on any of them is saved at once.
-  for (QAction* item : {soundItems_.PlaySounds1, soundItems_.Classic1, soundItems_.New1}) {
+  for (QAction* item :
+       {soundItems_.PlaySounds1, soundItems_.Classic1, soundItems_.New1, AnimateMoves1_}) {
     connect(item, &QAction::triggered, this, &Tchat::saveinifile);
   }
   setSoundPlayer(new SoundEffectPlayer(this));

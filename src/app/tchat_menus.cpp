@@ -80,6 +80,7 @@ void Tchat::buildMenus() {
   botSpeed_ = radioGroup(botSpeed, {slow, normal, fast});
   normal->setChecked(true);
   connect(botSpeed_, &QActionGroup::triggered, this, &Tchat::BotSpeedClick);
+  AnimateMoves1_ = addCheckItem(options, QStringLiteral("Animate Moves"), "AnimateMoves1", true);
   options->addSeparator();
   connect(addItem(options, QStringLiteral("Text Color"), "TextColor1"), &QAction::triggered, this,
           &Tchat::TextColor1Click);

@@ -57,6 +57,7 @@ void Tchat::loadinifile() {
     if (!phrase.isEmpty()) chat_.phraseButtons->setPhrase(n, phrase);
   }
   soundItems_.PlaySounds1->setChecked(settings.playSounds);
+  AnimateMoves1_->setChecked(settings.animateMoves);
   checkItemWithValue(botSpeed_, settings.botSpeed);
   botDelay_ = settings.botSpeed;
   (settings.turnSound == 1 ? soundItems_.New1 : soundItems_.Classic1)->setChecked(true);
@@ -79,6 +80,7 @@ QMessageBox* Tchat::saveSettingsAt(const QRect& geometry) {
   settings.botSpeed = botDelay_;
   settings.turnSound = soundItems_.New1->isChecked() ? 1 : 0;
   settings.playSounds = soundItems_.PlaySounds1->isChecked();
+  settings.animateMoves = AnimateMoves1_->isChecked();
   IniFile file(settingsPath());
   writeSettings(file.document(), shared_.settingsSection, settings);
   try {

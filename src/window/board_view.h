@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 namespace play {
 
@@ -57,6 +58,14 @@ struct BoardView {
     bool visible = false;
     QString text;
   };
+  // A pawn the latest notice moved, for the board to show it on its way.
+  struct Motion {
+    int seat = 0;
+    int pawn = 0;
+    int from = 0;  // positions before and after
+    int to = 0;
+    bool afterMove = false;  // a capture: it goes when the capturing pawn has arrived
+  };
   struct RuleLabels {
     QString penalty = QStringLiteral("Doubles Penalty: OFF");
     QString passing = QStringLiteral("Passing: OFF");
@@ -78,6 +87,8 @@ struct BoardView {
   QString status = QStringLiteral("Welcome to Rellodan");
   QString log;
   RuleLabels rules;
+  std::vector<Motion> motions;  // of the latest notice, in order
+  int notices = 0;              // notices taken so far: a new one ends what is still moving
 
   Pawn& pawn(int seat, int pawn) { return pawns[seat - 1][pawn - 1]; }
   const Pawn& pawn(int seat, int pawn) const { return pawns[seat - 1][pawn - 1]; }

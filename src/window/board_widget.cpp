@@ -6,6 +6,7 @@
 #include "widgets/palette.h"
 #include "widgets/plain_text.h"
 #include "window/board_geometry.h"
+#include "window/guidance_layer.h"
 #include "window/picture_widget.h"
 
 #include <QEvent>
@@ -20,6 +21,7 @@ using namespace geometry;
 constexpr QRect kPanelBoard{4, 2, 756, 512};
 constexpr QRect kPanelTheboard{4, 4, 505, 505};
 constexpr int kWarningFrameMs = 100;
+constexpr int kMotionFrameMs = 16;
 constexpr QRect kErrorText{8, 10, 337, 40};
 constexpr QPoint kErrorOk{151, 55};
 constexpr QSize kRuleLabelSize{124, 15};
@@ -36,6 +38,10 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
   buildRightSide();
   warningTimer_.setInterval(kWarningFrameMs);
   connect(&warningTimer_, &QTimer::timeout, this, [this] { model_.warningTick(); });
+  motionTimer_.setTimerType(Qt::PreciseTimer);
+  motionTimer_.setInterval(kMotionFrameMs);
+  connect(&motionTimer_, &QTimer::timeout, this, &BoardWidget::placePawns);
+  clock_.start();
   model_.setOnChange([this] { showView(); });
   showView();
 }
@@ -94,6 +100,9 @@ void BoardWidget::buildBoard() {
     seat(s).eyes = picture(numbered("image_eyes", s), board);
     seat(s).eyes->setGeometry(QRect(seatWidgets(s).eyes, kEyesSize));
   }
+  // Under the pawns and dice it lights up.
+  guidance_ = new GuidanceLayer(board);
+  guidance_->setGeometry(QRect(QPoint(0, 0), kPanelTheboard.size()));
   for (int s = 1; s <= kSeatCount; ++s) {
     for (int p = 1; p <= play::kPawnCount; ++p) {
       PictureWidget* pawn = picture(QStringLiteral("piece_%1%2").arg(s).arg(p), board, true);
@@ -217,6 +226,13 @@ void BoardWidget::paintEvent(QPaintEvent*) {
     const QRectF groove(seatWidgets(s).progressBar, QSize(kProgressFullWidth, kProgressHeight));
     painter.drawRoundedRect(groove.adjusted(-1.5, -1.5, 1.5, 1.5), 3, 3);
   }
+}
+
+void BoardWidget::setAnimateMoves(bool on) {
+  animateMoves_ = on;
+  if (on) return;
+  animation_.finish();
+  placePawns();
 }
 
 void BoardWidget::changeEvent(QEvent* event) {

@@ -6,12 +6,15 @@
 
 #include "window/board_view.h"
 #include "window/game_board.h"
+#include "window/pawn_motion.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
 #include <array>
 
+class GuidanceLayer;
 class ImageButton;
 class PictureWidget;
 class QLabel;
@@ -27,6 +30,10 @@ class BoardWidget : public QWidget {
 
   // The board picture's panel, for panels laid over the board by others.
   QWidget* theboardPanel() const { return panelTheboard_; }
+
+  // Moved pawns slide along their path, captured ones fly back; off, they jump.
+  void setAnimateMoves(bool on);
+  bool animating() const { return motionTimer_.isActive(); }
 
  signals:
   void diceClicked();
@@ -69,12 +76,21 @@ class BoardWidget : public QWidget {
   void showSeat(int s, qreal dpr);
   void showPieces(qreal dpr);
   void showTexts();
+  // Every pawn where it is drawn now (on its way, or at its place), and the highlights with them.
+  void placePawns();
+  int nowMs() const { return static_cast<int>(clock_.elapsed()); }
 
   play::GameBoard model_;
   QTimer warningTimer_;
+  play::PawnAnimation animation_;
+  QTimer motionTimer_;
+  QElapsedTimer clock_;
+  bool animateMoves_ = true;
+  int noticesShown_ = 0;
 
   QWidget* panelTheboard_ = nullptr;
   PictureWidget* theboard_ = nullptr;
+  GuidanceLayer* guidance_ = nullptr;
   std::array<SeatWidgets, play::kSeatCount> seats_{};
   std::array<PictureWidget*, 2> dice_{};
   std::array<PictureWidget*, play::kBonusWidgets> bonuses_{};

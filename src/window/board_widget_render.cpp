@@ -4,6 +4,8 @@
 #include "window/art/art.h"
 #include "window/board_geometry.h"
 #include "window/board_widget.h"
+#include "window/guidance.h"
+#include "window/guidance_layer.h"
 #include "window/picture_widget.h"
 
 #include <QLabel>
@@ -21,8 +23,21 @@ void setText(QLabel* label, const QString& text) {
 void BoardWidget::showView() {
   const qreal dpr = devicePixelRatioF();
   const BoardView& view = model_.view();
+  if (view.notices != noticesShown_) {
+    noticesShown_ = view.notices;
+    if (animateMoves_) {
+      play::PawnAnimation::Places drawn;
+      for (int s = 1; s <= play::kSeatCount; ++s) {
+        for (int p = 1; p <= play::kPawnCount; ++p) drawn[s - 1][p - 1] = seat(s).pawns[p - 1]->pos();
+      }
+      animation_.takeNotice(view, drawn, nowMs());
+    } else {
+      animation_.finish();
+    }
+  }
   theboard_->setPicture(art::board(dpr));
   for (int s = 1; s <= play::kSeatCount; ++s) showSeat(s, dpr);
+  placePawns();
   showPieces(dpr);
   start_->setVisible(view.startButton);
   showTexts();
@@ -62,9 +77,31 @@ void BoardWidget::showSeat(int s, qreal dpr) {
   for (int p = 1; p <= play::kPawnCount; ++p) {
     const BoardView::Pawn& piece = model_.view().pawn(s, p);
     widgets.pawns[p - 1]->setPicture(pawn);
-    widgets.pawns[p - 1]->move(piece.place);
     widgets.pawns[p - 1]->setVisible(piece.visible);
   }
+}
+
+void BoardWidget::placePawns() {
+  const int now = nowMs();
+  const BoardView& view = model_.view();
+  for (int s = 1; s <= play::kSeatCount; ++s) {
+    for (int p = 1; p <= play::kPawnCount; ++p) {
+      seat(s).pawns[p - 1]->move(animation_.place(s, p, now).value_or(view.pawn(s, p).place));
+    }
+  }
+  if (animation_.running(now)) {
+    if (!motionTimer_.isActive()) motionTimer_.start();
+  } else {
+    motionTimer_.stop();
+    animation_.finish();
+  }
+
+  GuidanceLayer::Scene scene{.guidance = play::guidance(model_.state(), view),
+                             .dice = {view.dice[0].place, view.dice[1].place}};
+  if (const int s = scene.guidance.seat) {
+    for (int p = 1; p <= play::kPawnCount; ++p) scene.pawns[p - 1] = seat(s).pawns[p - 1]->pos();
+  }
+  guidance_->setScene(scene);
 }
 
 void BoardWidget::showPieces(qreal dpr) {

@@ -189,6 +189,8 @@ void GameBoard::placeMoved(int seat, int pawn) {
 }
 
 void GameBoard::sendToStart(int seat, int pawn, int progress) {
+  view_.motions.push_back(
+      {.seat = seat, .pawn = pawn, .from = state_.position(seat, pawn), .to = 0});
   state_.position(seat, pawn) = 0;
   // The pawn left behind by a broken block goes back onto its square.
   placeMoved(seat, pawn);

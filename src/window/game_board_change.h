@@ -23,6 +23,8 @@ void GameBoard::change(Change&& body) {
 template <typename Handler>
 void GameBoard::notice(std::string_view rest, Handler&& handler) {
   change([&] {
+    ++view_.notices;
+    view_.motions.clear();
     NoticeFields fields(rest);
     try {
       handler(fields);

@@ -14,6 +14,10 @@ void GameBoard::movehim(std::string_view rest) {
       cleardice(1);
       cleardice(2);
     }
+    view_.motions.push_back({.seat = seat,
+                             .pawn = move.pawn,
+                             .from = state_.position(seat, move.pawn),
+                             .to = move.position});
     state_.position(seat, move.pawn) = move.position;
     view_.log = move.position == geometry::goalValue(seat)
                     ? eventText(seat, "You have moved a pawn HOME.", " moved a pawn HOME.")
@@ -32,6 +36,7 @@ void GameBoard::sendback(std::string_view rest) {
     const int captured = fields.seat();
     const int pawn = fields.pawn();
     sendToStart(captured, pawn, fields.number());
+    view_.motions.back().afterMove = true;
     const bool own = state_.isOwnSeat(capturing);
     view_.log = own ? QStringLiteral("You have sent ") + caption(captured) +
                           QStringLiteral(" back to start.")

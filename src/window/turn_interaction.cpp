@@ -4,6 +4,7 @@
 #include "net/wire_codec.h"
 #include "window/board_geometry.h"
 #include "window/game_board.h"
+#include "window/movable_pawns.h"
 #include "window/target_markers.h"
 
 namespace play {
@@ -49,9 +50,15 @@ void TurnInteraction::dice_2Click() {
   request(wire::message("CMD_playerroll", {state.ownSlot}));
   // A second click must send nothing, whether or not this one was sent.
   state.turnPhase = TurnPhase::Between;
+  board_.changed();  // the dice no longer wait
 }
 
 void TurnInteraction::piece_12MouseUp(int seat, int pawn, Qt::MouseButton button) {
+  const GameState& mirror = board_.state();
+  // In the own turn a pawn without a move keeps the markers of the one chosen before.
+  if (ownSeatToMove() && mirror.mayMove && seat == mirror.ownSeat() &&
+      !movablePawns(mirror)[pawn - 1])
+    return;
   board_.cleargrays();
   if (button == Qt::RightButton) return;
   const GameState& state = board_.state();

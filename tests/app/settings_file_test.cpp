@@ -25,6 +25,7 @@ TEST(SettingsFile, AnEmptyFileGivesEveryDefault) {
   EXPECT_TRUE(s.playSounds);
   EXPECT_EQ(s.botSpeed, 1000);
   EXPECT_EQ(s.turnSound, 0);
+  EXPECT_TRUE(s.animateMoves);
 }
 
 TEST(SettingsFile, ReadsEachKeyByItsOwnRule) {
@@ -33,6 +34,8 @@ TEST(SettingsFile, ReadsEachKeyByItsOwnRule) {
       {"Playsounds=FALSE", [](const Settings& s) { EXPECT_TRUE(s.playSounds); }},
       {"Playsounds=false", [](const Settings& s) { EXPECT_FALSE(s.playSounds); }},
       {"Playsounds=", [](const Settings& s) { EXPECT_TRUE(s.playSounds); }},
+      {"Animatemoves=false", [](const Settings& s) { EXPECT_FALSE(s.animateMoves); }},
+      {"Animatemoves=0", [](const Settings& s) { EXPECT_TRUE(s.animateMoves); }},
       {"Botspeed=750", [](const Settings& s) { EXPECT_EQ(s.botSpeed, 1000); }},
       {"Botspeed=1500", [](const Settings& s) { EXPECT_EQ(s.botSpeed, 1500); }},
       {"Botspeed=500", [](const Settings& s) { EXPECT_EQ(s.botSpeed, 500); }},
@@ -88,15 +91,18 @@ TEST(SettingsFile, WritesEveryKeyButThePhrasesInItsOrder) {
   s.playSounds = false;
   s.botSpeed = 500;
   s.turnSound = 1;
+  s.animateMoves = false;
   IniDocument document;
   writeSettings(document, "rellodan", s);
 
   EXPECT_EQ(document.bytes(),
             "[rellodan]\nTextsize=12\nTop=50\nLeft=40\nWidth=800\nHeight=600\n"
             "Textcolor=$00563412\nActioncolor=clRed\nPenalty=1\nPassing=1\nBlocking=1\n"
-            "Pouncing=1\nFull=0\nBotspeed=500\nTurnsound=1\nLimits=4\nPlaysounds=false\n");
+            "Pouncing=1\nFull=0\nBotspeed=500\nTurnsound=1\nLimits=4\nPlaysounds=false\n"
+            "Animatemoves=false\n");
   const Settings back = readSettings(document, "rellodan");
   EXPECT_EQ(back.geometry, s.geometry);
+  EXPECT_FALSE(back.animateMoves);
   EXPECT_EQ(back.textColour, s.textColour);
   EXPECT_TRUE(back.phrases[0].isEmpty());
 }

@@ -78,6 +78,26 @@ TEST(TchatBoard, SoundItemsSetThePlayerAndAreSaved) {
   EXPECT_TRUE(saved().contains("Turnsound=0"));
 }
 
+TEST(TchatBoard, AnimateMovesTurnsTheSlidesOffAndIsSaved) {
+  GameTable table;
+  Tchat& ann = table.host("Ann");
+  QAction* animate = ann.findChild<QAction*>(QStringLiteral("AnimateMoves1"));
+  ASSERT_NE(animate, nullptr);
+  EXPECT_TRUE(animate->isCheckable());
+  EXPECT_TRUE(animate->isChecked());
+  animate->trigger();
+  const auto saved = [&] {
+    QFile file(table.settingsPath(0));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+  };
+  EXPECT_TRUE(saved().contains("Animatemoves=false"));
+  // The board takes the move at once.
+  BoardWidget& board = *ann.board();
+  board.model().movehim("1+1+1+9+8+0+0+0+0+0+0+0+0+f+");
+  EXPECT_FALSE(board.animating());
+  EXPECT_EQ(ann.findChild<QWidget*>(QStringLiteral("piece_11"))->pos(), geometry::squarePlace(9));
+}
+
 // Bots play the hosting user's seat for a while; when the user takes it back, the game waits
 // for them. A user who joins then is sent the running game and draws it as the host has it.
 TEST(TchatBoard, LateJoinerDrawsTheRunningGame) {

@@ -68,6 +68,7 @@ TEST(BoardWidget, EveryWidgetByNameInDrawingOrder) {
 
 TEST(BoardWidget, ShowsTheViewAtTheGivenPlaces) {
   BoardWidget board;
+  board.setAnimateMoves(false);  // pawns straight to their places
   EXPECT_EQ(child<QLabel>(board, "label_status")->text(), "Welcome to Rellodan");
   EXPECT_EQ(child<QLabel>(board, "label_playername3")->text(), "<Waiting>");
   EXPECT_EQ(child(board, "label_playername3")->toolTip(), "Klick");
@@ -154,6 +155,59 @@ TEST(BoardWidget, WarningAnimatesEveryHundredMillisecondsThenHides) {
       QTest::qWaitFor([&] { return warning->picture().cacheKey() != first.cacheKey(); }, 1000));
   ASSERT_TRUE(QTest::qWaitFor([&] { return warning->isHidden(); }, 5000));
   EXPECT_FALSE(board.model().view().warning.running);
+}
+
+}  // namespace
+
+namespace {
+
+QPoint pawnAt(const BoardWidget& board, const char* name) { return child(board, name)->pos(); }
+
+TEST(BoardWidgetMotion, AMovedPawnSlidesTheMirrorAtOnceAndTheNextNoticeEndsIt) {
+  BoardWidget board;
+  play::GameBoard& model = board.model();
+  model.setOwnSlot(2);
+  model.movehim("1+1+1+9+8+0+0+0+0+0+0+0+0+f+");
+  EXPECT_EQ(model.state().position(1, 1), 9);  // the mirror does not wait
+  EXPECT_TRUE(board.animating());
+  EXPECT_NE(pawnAt(board, "piece_11"), geometry::squarePlace(9));
+  model.getnextplayer("2+1+");
+  EXPECT_FALSE(board.animating());
+  EXPECT_EQ(pawnAt(board, "piece_11"), geometry::squarePlace(9));
+
+  // Left alone, a slide ends by itself on its square and the timer stops.
+  model.movehim("1+1+1+12+8+0+0+0+0+0+0+0+0+f+");
+  EXPECT_TRUE(board.animating());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !board.animating(); }, 5000));
+  EXPECT_EQ(pawnAt(board, "piece_11"), geometry::squarePlace(12));
+}
+
+TEST(BoardWidgetMotion, ACaptureLetsTheCapturingPawnArriveFirst) {
+  BoardWidget board;
+  play::GameBoard& model = board.model();
+  model.movehim("2+1+1+12+8+0+0+0+0+0+0+0+0+f+");
+  model.getnextplayer("1+1+");
+  model.movehim("1+1+1+12+8+0+0+0+0+0+0+0+0+f+");
+  model.sendback("1+2+1+0+");
+  EXPECT_TRUE(board.animating());
+  EXPECT_EQ(pawnAt(board, "piece_21"), geometry::squarePlace(12));  // waits for the capturer
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !board.animating(); }, 5000));
+  EXPECT_EQ(pawnAt(board, "piece_11"), geometry::squarePlace(12));
+  EXPECT_EQ(pawnAt(board, "piece_21"), geometry::startSpot(2, 1));
+}
+
+TEST(BoardWidgetMotion, WithAnimationOffPawnsJump) {
+  BoardWidget board;
+  play::GameBoard& model = board.model();
+  model.movehim("1+1+1+9+8+0+0+0+0+0+0+0+0+f+");
+  ASSERT_TRUE(board.animating());
+  board.setAnimateMoves(false);  // ends the running slide too
+  EXPECT_FALSE(board.animating());
+  EXPECT_EQ(pawnAt(board, "piece_11"), geometry::squarePlace(9));
+  model.movehim("1+1+1+20+8+0+0+0+0+0+0+0+0+f+");
+  model.gotpenalty("1+1+0+6+6+");
+  EXPECT_FALSE(board.animating());
+  EXPECT_EQ(pawnAt(board, "piece_11"), geometry::startSpot(1, 1));
 }
 
 }  // namespace

@@ -118,6 +118,21 @@ TEST_F(TurnFixture, ClicksThatDoNothing) {
   }
 }
 
+TEST_F(TurnFixture, APawnWithoutAMoveChangesNothingInTheOwnTurn) {
+  play::GameState& state = rolled(3, 4);
+  state.position(1, 2) = 20;
+  state.position(1, 4) = 75;  // one short of its goal
+  turn.piece_12MouseUp(1, 2, Qt::LeftButton);
+  const std::vector<int> markers = shownMarkers();
+  ASSERT_FALSE(markers.empty());
+  for (int pawn : {1, 4}) {  // in the start area without a five; overshooting its goal
+    turn.piece_12MouseUp(1, pawn, Qt::LeftButton);
+    EXPECT_EQ(shownMarkers(), markers) << pawn;
+    EXPECT_EQ(board.view().marker(markers.front()).pawn, 2) << pawn;
+  }
+  EXPECT_TRUE(sent.empty());
+}
+
 TEST_F(TurnFixture, StartAreaPawnEntersWithOneClickOnAFive) {
   play::GameState& state = rolled(2, 3);
   turn.piece_12MouseUp(1, 3, Qt::LeftButton);
