@@ -237,8 +237,10 @@ TEST(TchatPeople, JustWatchChangesItsCheckMarkOnlyWhenTheHostAnswers) {
 
   item->trigger();
   EXPECT_TRUE(item->isChecked());
-  ASSERT_TRUE(waitForLine(cid, "Bob is now playing again"));
+  // Each copy reads the answer on its own time: Bob's mark goes with Bob's own line.
+  ASSERT_TRUE(waitForLine(bob, "Bob is now playing again"));
   EXPECT_FALSE(item->isChecked());
+  ASSERT_TRUE(waitForLine(cid, "Bob is now playing again"));
   EXPECT_FALSE(eyes(cid, 2));
 
   // A spy has no seat to hand over.
