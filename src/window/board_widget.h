@@ -4,6 +4,7 @@
 // and reports the user's clicks; it decides nothing itself.
 #pragma once
 
+#include "widgets/scaled_layout.h"
 #include "window/board_view.h"
 #include "window/game_board.h"
 
@@ -27,6 +28,13 @@ class BoardWidget : public QWidget {
 
   // The board picture's panel, for panels laid over the board by others.
   QWidget* theboardPanel() const { return panelTheboard_; }
+
+  // Shows the whole area `scale` times its designed size, anchored at its top left; every
+  // picture is drawn anew at that size. The model and the geometry tables stay logical.
+  void setScale(qreal scale);
+  qreal scale() const { return layout_.scale(); }
+  // A logical point or rectangle of panel_theboard (or of the area) where it is on the screen.
+  QRect toScreen(const QRect& logical) const { return layout_.toScreen(logical); }
 
  signals:
   void diceClicked();
@@ -72,6 +80,7 @@ class BoardWidget : public QWidget {
 
   play::GameBoard model_;
   QTimer warningTimer_;
+  ScaledLayout layout_;
 
   QWidget* panelTheboard_ = nullptr;
   PictureWidget* theboard_ = nullptr;

@@ -19,7 +19,8 @@ void setText(QLabel* label, const QString& text) {
 }  // namespace
 
 void BoardWidget::showView() {
-  const qreal dpr = devicePixelRatioF();
+  // Pictures are painted at the size they are shown, never stretched.
+  const qreal dpr = devicePixelRatioF() * layout_.scale();
   const BoardView& view = model_.view();
   theboard_->setPicture(art::board(dpr));
   for (int s = 1; s <= play::kSeatCount; ++s) showSeat(s, dpr);
@@ -28,7 +29,7 @@ void BoardWidget::showView() {
   showTexts();
 
   const BoardView::Warning& warning = view.warning;
-  warning_->move(warning.place);
+  layout_.place(warning_, QRect(warning.place, geometry::kWarningSize));
   warning_->setPicture(art::warning(warning.frame, dpr));
   warning_->setVisible(warning.visible);
   if (warning.running && !warningTimer_.isActive()) warningTimer_.start();
@@ -57,12 +58,13 @@ void BoardWidget::showSeat(int s, qreal dpr) {
   widgets.pass->setVisible(view.passButton);
   widgets.team->setVisible(model_.view().teamLabels);
   widgets.progress->setPicture(art::progressBar(s, dpr));
-  widgets.progress->resize(view.progressWidth, geometry::kProgressHeight);
+  layout_.place(widgets.progress, QRect(geometry::seatWidgets(s).progressBar,
+                                        QSize(view.progressWidth, geometry::kProgressHeight)));
   const QPixmap pawn = art::pawn(s, dpr);
   for (int p = 1; p <= play::kPawnCount; ++p) {
     const BoardView::Pawn& piece = model_.view().pawn(s, p);
     widgets.pawns[p - 1]->setPicture(pawn);
-    widgets.pawns[p - 1]->move(piece.place);
+    layout_.place(widgets.pawns[p - 1], QRect(piece.place, geometry::kPawnSize));
     widgets.pawns[p - 1]->setVisible(piece.visible);
   }
 }
@@ -71,7 +73,7 @@ void BoardWidget::showPieces(qreal dpr) {
   const BoardView& view = model_.view();
   for (int n = 1; n <= 2; ++n) {
     dice_[n - 1]->setPicture(art::die(view.dice[n - 1].face, dpr));
-    dice_[n - 1]->move(view.dice[n - 1].place);
+    layout_.place(dice_[n - 1], QRect(view.dice[n - 1].place, geometry::kDieSize));
   }
   for (int n = 1; n <= play::kBonusWidgets; ++n) {
     const BoardView::BonusWidget& bonus = view.bonus(n);
@@ -85,7 +87,7 @@ void BoardWidget::showPieces(qreal dpr) {
   for (int n = 1; n <= play::kMarkers; ++n) {
     const BoardView::Marker& marker = view.marker(n);
     PictureWidget* widget = markers_[n - 1];
-    widget->setGeometry(marker.rect);
+    layout_.place(widget, marker.rect);
     if (marker.visible) {
       const art::MarkerShape shape = marker.rect.width() > marker.rect.height()
                                          ? art::MarkerShape::Wide
