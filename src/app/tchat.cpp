@@ -178,7 +178,11 @@ void Tchat::closeIfConnectionLost() {
   // A host that refuses us sends "Game is full" and drops the connection at once; the user must
   // still get to read it, as any other reason the connection ended. Without such a reason, the
   // user learns that the host ended it; a window its own user closes says nothing.
-  if (!connectionLost_ || closingBoxShown_ || closing_ || Timer1_.size() != 0) return;
+  if (!connectionLost_ || closingBoxShown_ || Timer1_.size() != 0) return;
+  if (closing_) {
+    close();  // still closing, e.g. behind a box about the settings
+    return;
+  }
   closeAfterTelling(newMessageBox(this, QMessageBox::Information, windowTitle(),
                                   QLatin1String(kHostClosedText), QMessageBox::Ok,
                                   QStringLiteral("hostClosedBox")));

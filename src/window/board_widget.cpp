@@ -110,9 +110,9 @@ void BoardWidget::buildBoard() {
   const auto bonus = [&](int n) {
     bonuses_[n - 1] = picture(numbered("image_bonus", n), board);
     const BonusWidget& widget = bonusWidget(n);
-    layout_.place(bonuses_[n - 1], QRect(widget.place, widget.kind == BonusKind::DoublesDie
-                                                           ? kDieSize
-                                                           : kTokenSize));
+    layout_.place(
+        bonuses_[n - 1],
+        QRect(widget.place, widget.kind == BonusKind::DoublesDie ? kDieSize : kTokenSize));
   };
   const auto winner = [&](int s) {
     seat(s).winner = picture(numbered("image_winner", s), board);

@@ -46,8 +46,7 @@ BotTakeoverPanel::BotTakeoverPanel(QWidget* parent) : QWidget(parent) {
   hide();
 }
 
-QLabel* BotTakeoverPanel::maroonLine(const QString& name, const QString& text,
-                                     const QRect& place) {
+QLabel* BotTakeoverPanel::maroonLine(const QString& name, const QString& text, const QRect& place) {
   // The second line is a departed player's name.
   QLabel* line = newPlainLabel(this);
   line->setObjectName(name);

@@ -36,8 +36,8 @@ TEST(TchatScaling, TheBoardAreaAndItsColumnScaleAndTheChatTakesTheRest) {
     EXPECT_TRUE(isScaled(place(chat.board()), QRect(4, 2, 756, 512), c.scale));
     const auto* theboard = chat.findChild<QWidget*>("panel_theboard");
     EXPECT_TRUE(isScaled(place(theboard), QRect(4, 4, 505, 505), c.scale));
-    EXPECT_TRUE(isScaled(place(chat.findChild<QWidget*>("piece_32")), QRect(361, 102, 16, 23),
-                         c.scale));
+    EXPECT_TRUE(
+        isScaled(place(chat.findChild<QWidget*>("piece_32")), QRect(361, 102, 16, 23), c.scale));
     EXPECT_TRUE(isScaled(place(chat.findChild<QWidget*>("panel_bottakeover")),
                          QRect(68, 195, 353, 97), c.scale));
 
@@ -53,7 +53,8 @@ TEST(TchatScaling, TheBoardAreaAndItsColumnScaleAndTheChatTakesTheRest) {
     const QRect client = chat.centralWidget()->rect();
     const QRect pane = place(chat.mainchat());
     const QRect entry = place(chat.mychat());
-    EXPECT_TRUE(isScaled(QRect(pane.topLeft(), QSize(1, 1)), QRect(511, 272, 1, 1), c.scale));
+    EXPECT_NEAR(pane.left(), 511 * c.scale, 1);
+    EXPECT_NEAR(pane.top(), 272 * c.scale, 1);
     EXPECT_NEAR(client.right() - pane.right(), 9 * c.scale, 1);
     EXPECT_NEAR(entry.top() - pane.bottom(), 1 * c.scale, 1.5);
     EXPECT_NEAR(client.bottom() - entry.bottom(), 3 * c.scale, 1.5);
@@ -66,9 +67,9 @@ TEST(TchatScaling, TheWindowNeverGetsSmallerThanDesigned) {
   TestWindows windows({"Ann"}, 0);
   Tchat& chat = windows.chat();
   chat.show();
-  chat.resize(500, 300);
+  setGeometryOfFrame(&chat, QRect(10, 10, 500, 300));
   EXPECT_EQ(chat.frameGeometry().size(), QSize(771, 562));
-  chat.resize(900, 400);
+  setGeometryOfFrame(&chat, QRect(10, 10, 900, 400));
   EXPECT_EQ(chat.frameGeometry().size(), QSize(900, 562));
   EXPECT_DOUBLE_EQ(chat.board()->scale(), 1.0);
 }

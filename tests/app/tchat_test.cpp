@@ -208,8 +208,8 @@ TEST(Tchat, AFailedConnectIsExplainedInTheChatAndTheWindowStaysOpen) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty(); }, 10000));
     QCoreApplication::processEvents();  // whatever the failure left queued
     EXPECT_TRUE(chat.isVisible());
-    EXPECT_EQ(chatLines(chat),
-              (QStringList{"Loading Multi-player Game.. Please Wait.", QString::fromLatin1(c.line)}));
+    EXPECT_EQ(chatLines(chat), (QStringList{"Loading Multi-player Game.. Please Wait.",
+                                            QString::fromLatin1(c.line)}));
     EXPECT_EQ(lineColour(chat, 1), chat.shared().systemColour);
   }
 }

@@ -203,10 +203,10 @@ TEST(LineSocket, AConnectThatNeverCompletesSaysWhyOnce) {
     quint16 port;
     LineSocket::ConnectFailure why;
   };
-  for (const Case& c : {Case{"127.0.0.1", closed.port(), LineSocket::ConnectFailure::Refused},
-                        Case{"no-such-host.invalid", closed.port(),
-                             LineSocket::ConnectFailure::NameNotFound},
-                        Case{"127.0.0.1", hanging.port(), LineSocket::ConnectFailure::TimedOut}}) {
+  for (const Case& c :
+       {Case{"127.0.0.1", closed.port(), LineSocket::ConnectFailure::Refused},
+        Case{"no-such-host.invalid", closed.port(), LineSocket::ConnectFailure::NameNotFound},
+        Case{"127.0.0.1", hanging.port(), LineSocket::ConnectFailure::TimedOut}}) {
     SCOPED_TRACE(c.host + std::to_string(c.port));
     LineSocket client;
     client.setHostName(QString::fromLatin1(c.host));

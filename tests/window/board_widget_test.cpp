@@ -1,9 +1,9 @@
 // The board widget: every widget by its name in drawing order, drawn from the board's view,
 // and the user's clicks reported.
 #include "window/board_widget.h"
+#include "support/scaled_rect.h"
 #include "window/board_geometry.h"
 #include "window/picture_widget.h"
-#include "support/scaled_rect.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -155,8 +155,8 @@ TEST(BoardWidget, AtAScaleEverythingIsLargerDrawnAtItsSizeAndClicksStillHit) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&board));
 
   EXPECT_TRUE(isScaled(board.geometry(), QRect(4, 2, 756, 512), kScale));
-  EXPECT_TRUE(isScaled(child(board, "label_playername2")->geometry(), QRect(335, 471, 158, 19),
-                       kScale));
+  EXPECT_TRUE(
+      isScaled(child(board, "label_playername2")->geometry(), QRect(335, 471, 158, 19), kScale));
   EXPECT_EQ(child(board, "label_playername2")->font().pixelSize(), qRound(13 * kScale));
   // A picture is painted with as many pixels as it covers, not stretched from its small size.
   for (const char* name : {"theboard", "piece_34", "dice_1", "piece_gray11"}) {
@@ -175,8 +175,8 @@ TEST(BoardWidget, AtAScaleEverythingIsLargerDrawnAtItsSizeAndClicksStillHit) {
   QSignalSpy starts(&board, &BoardWidget::startClicked);
   const QWidget* theboard = board.theboardPanel();
   const auto clickAt = [&](const QPoint& logical) {
-    const QPoint onScreen = theboard->mapTo(&board, board.toScreen(QRect(logical, QSize(1, 1)))
-                                                        .topLeft());
+    const QPoint onScreen =
+        theboard->mapTo(&board, board.toScreen(QRect(logical, QSize(1, 1))).topLeft());
     QTest::mouseClick(board.windowHandle(), Qt::LeftButton, {}, onScreen);
   };
   const QRect marker = geometry::markerRect(1, 20);
