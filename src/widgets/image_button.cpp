@@ -23,7 +23,7 @@ void ImageButton::setScale(qreal scale) {
 QPixmap ImageButton::scaledPicture() const {
   // Painted with scale times the pixels, then shown at the screen's ratio: larger, still crisp.
   QPixmap picture = picture_(devicePixelRatioF() * scale_);
-  picture.setDevicePixelRatio(devicePixelRatioF());
+  if (scale_ != 1.0) picture.setDevicePixelRatio(picture.devicePixelRatio() / scale_);
   return picture;
 }
 
