@@ -1,6 +1,7 @@
 #include "app/tchat.h"
 
 #include "app/command_line.h"
+#include "app/failure_texts.h"
 #include "app/window_geometry.h"
 #include "chat/chat_entry.h"
 #include "chat/chat_pane.h"
@@ -9,8 +10,11 @@
 #include "net/socket_error.h"
 #include "net/wire_codec.h"
 #include "net/wire_text.h"
+#include "widgets/image_button.h"
 #include "widgets/message_box.h"
 #include "widgets/single_message_box.h"
+#include "window/board_widget.h"
+#include "window/bot_takeover_panel.h"
 #include "window/turn_interaction.h"
 
 #include <QCloseEvent>
@@ -22,10 +26,6 @@ namespace {
 
 constexpr int kQueuePeriodMs = 1;
 constexpr int kLobbyPort = 9001;
-const QRect kChatPanePlace(511, 272, 243, 214);
-const QRect kChatEntryPlace(510, 487, 245, 22);
-// The client area below the menu bar at the home geometry; the chat grows beyond it.
-const QSize kBaseClientSize(763, 512);
 
 QString overflowText(net::LineSocket::Overflow which) {
   return which == net::LineSocket::Overflow::Input
@@ -59,9 +59,7 @@ void Tchat::FormCreate() {
   client->setObjectName(QStringLiteral("client"));
   setCentralWidget(client);
   mainchat_ = new ChatPane(client);
-  mainchat_->setGeometry(kChatPanePlace);
   mychat_ = new ChatEntry(client);
-  mychat_->setGeometry(kChatEntryPlace);
   buildMenus();
   buildBoard();
   buildTurn();
@@ -74,6 +72,11 @@ void Tchat::FormCreate() {
           [this](const QByteArray& message) { Timer1_.append(0, message.toStdString()); });
   connect(&sock_, &net::LineSocket::info, this, &Tchat::sockInfo);
   connect(&sock_, &net::LineSocket::lookupFailed, this, &Tchat::showError);
+  // The window stays open: the line says what to do next.
+  connect(&sock_, &net::LineSocket::connectFailed, this,
+          [this](net::LineSocket::ConnectFailure why) {
+            addlinetochat(connectFailureLine(sock_.hostName(), why), shared_.systemColour);
+          });
   connect(&sock_, &net::LineSocket::overflowed, this, [this](net::LineSocket::Overflow which) {
     closeAfterTelling(newMessageBox(this, QMessageBox::Warning, windowTitle(), overflowText(which),
                                     QMessageBox::Ok, QStringLiteral("overflowBox")));
@@ -91,13 +94,16 @@ void Tchat::FormCreate() {
   });
 
   setGeometryOfFrame(this, kHomeGeometry);
+  keepFrameAtLeastHomeSize(this);
+  layOutAtWindowSize();
 }
 
 void Tchat::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_) return;
   shown_ = true;
-  // The frame is known only now; the home place counts it in.
+  // The frame is known only now; the home place and the smallest size count it in.
+  keepFrameAtLeastHomeSize(this);
   setGeometryOfFrame(this, kHomeGeometry);
   FormShow();
 }
@@ -134,7 +140,11 @@ bool Tchat::hostpress() {
     server_->startListening();
   } catch (const net::SocketError& error) {
     // Hosting stops here: no connection of our own, no Start button.
-    showError(QString::fromLatin1(error.what()));
+    const QString text = QString::fromLatin1(error.what());
+    showError(text);
+    if (text == QLatin1String(net::kErrorBinding)) {
+      addlinetochat(portTakenLine(server_->port()), shared_.systemColour);
+    }
     return false;
   }
   shared_.loginName = shared_.userName;
@@ -166,8 +176,16 @@ void Tchat::sockInfo(int, const QString& text) {
 
 void Tchat::closeIfConnectionLost() {
   // A host that refuses us sends "Game is full" and drops the connection at once; the user must
-  // still get to read it, as any other reason the connection ended.
-  if (connectionLost_ && !closingBoxShown_ && Timer1_.size() == 0) close();
+  // still get to read it, as any other reason the connection ended. Without such a reason, the
+  // user learns that the host ended it; a window its own user closes says nothing.
+  if (!connectionLost_ || closingBoxShown_ || Timer1_.size() != 0) return;
+  if (closing_) {
+    close();  // still closing, e.g. behind a box about the settings
+    return;
+  }
+  closeAfterTelling(newMessageBox(this, QMessageBox::Information, windowTitle(),
+                                  QLatin1String(kHostClosedText), QMessageBox::Ok,
+                                  QStringLiteral("hostClosedBox")));
 }
 
 void Tchat::closeAfterTelling(QMessageBox* box) {
@@ -236,11 +254,21 @@ void Tchat::FormClose() {
 
 void Tchat::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  // The chat pane grows with the window and the entry keeps to its bottom edge.
-  QWidget* client = centralWidget();
-  if (!client || !mainchat_) return;
-  const QSize grown = client->size() - kBaseClientSize;
-  mainchat_->setGeometry(kChatPanePlace.adjusted(0, 0, grown.width(), grown.height()));
-  mychat_->setGeometry(
-      kChatEntryPlace.translated(0, grown.height()).adjusted(0, 0, grown.width(), 0));
+  layOutAtWindowSize();
+}
+
+void Tchat::layOutAtWindowSize() {
+  const qreal scale = boardScale(frameGeometry().size());
+  const auto scaled = [scale](const QPoint& point) {
+    return QPoint(qRound(point.x() * scale), qRound(point.y() * scale));
+  };
+  board_->setScale(scale);
+  people_.panel_bottakeover->setScale(scale);
+  people_.title->setScale(scale);
+  people_.title->move(scaled(kTitlePlace));
+  chat_.phraseButtons->setScale(scale);
+  chat_.phraseButtons->move(scaled(kPhraseButtonsPlace));
+  const ChatPlaces places = chatPlaces(centralWidget()->size(), scale);
+  mainchat_->setGeometry(places.pane);
+  mychat_->setGeometry(places.entry);
 }

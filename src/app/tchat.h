@@ -24,6 +24,7 @@ class ChatPane;
 class BoardWidget;
 class BotTakeoverPanel;
 class ChatEntry;
+class ImageButton;
 class SingleMessageBox;
 class QColorDialog;
 class SoundPlayer;
@@ -109,6 +110,9 @@ class Tchat : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The board area and the column beside it at the scale the window's size allows; the chat
+  // takes the rest of the room.
+  void layOutAtWindowSize();
   // Start-up and roles.
   void FormCreate();
   void FormShow();
@@ -250,6 +254,7 @@ class Tchat : public QMainWindow {
     // The seat the seat pop-up was opened on.
     int popupSeat = 0;
     BotTakeoverPanel* panel_bottakeover = nullptr;
+    ImageButton* title = nullptr;  // Image2
     LinkOpener openLink = openWithDesktop;
   };
   PeopleState people_;

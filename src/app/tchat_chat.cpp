@@ -14,8 +14,6 @@
 
 namespace {
 
-const QPoint kPhraseButtonsPlace(512, 252);
-
 QColorDialog* colourDialog(QWidget* parent, const char* name) {
   auto* dialog = new QColorDialog(parent);
   dialog->setObjectName(QLatin1String(name));
@@ -27,7 +25,6 @@ QColorDialog* colourDialog(QWidget* parent, const char* name) {
 
 void Tchat::buildChat() {
   chat_.phraseButtons = new PhraseButtons(centralWidget());
-  chat_.phraseButtons->move(kPhraseButtonsPlace);
   connect(chat_.phraseButtons, &PhraseButtons::phraseAction, this, &Tchat::sendPhrase);
 
   connect(mychat_, &ChatEntry::sendRequested, this, &Tchat::sendit);

@@ -24,12 +24,6 @@
 using protocol::isSeat;
 using protocol::WatchMode;
 
-namespace {
-
-constexpr QPoint kTitlePlace{510, 0};
-
-}  // namespace
-
 void Tchat::buildPeople() {
   connect(board_, &BoardWidget::nameLabelMenuRequested, this,
           &Tchat::label_playername1ContextPopup);
@@ -38,8 +32,8 @@ void Tchat::buildPeople() {
   auto* title = new ImageButton(centralWidget());
   title->setObjectName(QStringLiteral("Image2"));
   title->setPicture(art::titlePicture);
-  title->move(kTitlePlace);
   connect(title, &ImageButton::clicked, this, &Tchat::Image2Click);
+  people_.title = title;
   connect(people_.panel_bottakeover, &BotTakeoverPanel::yesClicked, this, &Tchat::button_yesClick);
   connect(people_.panel_bottakeover, &BotTakeoverPanel::noClicked, this, &Tchat::button_noClick);
 }

@@ -41,8 +41,9 @@ void Tchat::loadinifile() {
       readSettings(IniFile(settingsPath()).document(), shared_.settingsSection);
   settings_.loaded = true;
 
-  settings_.storedGeometry = settings.geometry;
-  setGeometryOfFrame(this, settings.geometry);
+  // A size below the designed one counts as loaded raised, so closing unmoved writes nothing.
+  settings_.storedGeometry = atLeastHomeSize(settings.geometry);
+  setGeometryOfFrame(this, settings_.storedGeometry);
   mainchat_->setTextSize(settings.textSize);
   checkItemWithValue(chat_.textSize, settings.textSize);
   chat_.textColour = settings.textColour;

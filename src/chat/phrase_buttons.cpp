@@ -34,22 +34,31 @@ PhraseButtons::PhraseButtons(QWidget* parent, std::function<qint64()> clockMs)
     : QWidget(parent), clockMs_(std::move(clockMs)) {
   sinceStart_.start();
   if (!clockMs_) clockMs_ = [this] { return sinceStart_.elapsed(); };
-  setFixedSize(kLefts.back() + kWidth, kHeight);
-  QFont label = font();
-  label.setPixelSize(kLabelPixels);
-  label.setBold(true);
   for (int i = 0; i < kCount; ++i) {
     auto* button = new QToolButton(this);
     const QString number = QString::number(i + 1);
     button->setObjectName(QStringLiteral("b_phrase") + number);
     button->setText(QStringLiteral("P") + number);
-    button->setFont(label);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setGeometry(kLefts[i], 0, kWidth, kHeight);
     button->setToolTip(QString::fromLatin1(kBuiltIn[i]));
     connect(button, &QToolButton::clicked, this, [this, i] { b_phrase1Click(i + 1); });
     buttons_[i] = button;
+  }
+  setScale(1.0);
+}
+
+void PhraseButtons::setScale(qreal scale) {
+  const auto scaled = [scale](int pixels) { return qRound(pixels * scale); };
+  setFixedSize(scaled(kLefts.back() + kWidth), scaled(kHeight));
+  QFont label = font();
+  label.setPixelSize(scaled(kLabelPixels));
+  label.setBold(true);
+  for (int i = 0; i < kCount; ++i) {
+    buttons_[i]->setFont(label);
+    // Edges, not sizes, are rounded, so the gaps keep their rhythm.
+    buttons_[i]->setGeometry(scaled(kLefts[i]), 0, scaled(kLefts[i] + kWidth) - scaled(kLefts[i]),
+                             scaled(kHeight));
   }
 }
 

@@ -44,6 +44,9 @@ class PhraseButtons : public QWidget {
 
   QToolButton* button(int number) const { return buttons_[number - 1]; }
 
+  // Shows the row `scale` times its designed size, as the board beside it.
+  void setScale(qreal scale);
+
  signals:
   // A phrase is to be sent as CMD_action with this text.
   void phraseAction(const QString& actionText);

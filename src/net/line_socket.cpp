@@ -17,9 +17,27 @@ namespace {
 constexpr int kListenBacklog = 5;
 constexpr qint64 kReadChunk = 32768;
 
+LineSocket::ConnectFailure failureOf(QAbstractSocket::SocketError error) {
+  using Failure = LineSocket::ConnectFailure;
+  switch (error) {
+    case QAbstractSocket::ConnectionRefusedError: return Failure::Refused;
+    case QAbstractSocket::HostNotFoundError: return Failure::NameNotFound;
+    case QAbstractSocket::SocketTimeoutError: return Failure::TimedOut;
+    // Qt reports a network or host without a route as a network error.
+    case QAbstractSocket::NetworkError:
+    case QAbstractSocket::SocketAddressNotAvailableError: return Failure::Unreachable;
+    default: return Failure::Other;
+  }
+}
+
 }  // namespace
 
-LineSocket::LineSocket(QObject* parent) : QObject(parent) {}
+LineSocket::LineSocket(QObject* parent) : QObject(parent) {
+  connectTimer_.setSingleShot(true);
+  connectTimer_.setInterval(kConnectTimeoutMs);
+  connect(&connectTimer_, &QTimer::timeout, this,
+          [this] { giveUpConnect(ConnectFailure::TimedOut); });
+}
 
 LineSocket::~LineSocket() {
   abortLookup();
@@ -39,6 +57,8 @@ bool LineSocket::listening() const { return server_ && server_->isListening(); }
 
 void LineSocket::open() {
   abortLookup();
+  // A black-holed address would otherwise leave the user waiting for minutes.
+  connectTimer_.start();
   QHostAddress address;
   if (address.setAddress(hostName_)) {
     connectTo(address);
@@ -55,7 +75,9 @@ void LineSocket::lookedUp(const QHostInfo& lookup) {
     return a.protocol() == QAbstractSocket::IPv4Protocol;
   });
   if (lookup.error() != QHostInfo::NoError || ipv4 == addresses.end()) {
+    connectTimer_.stop();
     emit lookupFailed(QString::fromLatin1(kHostLookupFailed));
+    emit connectFailed(ConnectFailure::NameNotFound);
     return;
   }
   connectTo(*ipv4);
@@ -78,6 +100,7 @@ void LineSocket::connectTo(const QHostAddress& address) {
   connect(socket, &QTcpSocket::connected, this, [this, socket] {
     // Only now has the socket the descriptor that keeps the times.
     watchForVanishedPeer(socket->socketDescriptor());
+    connectTimer_.stop();
     connected_ = true;
     emit info(0, QString::fromLatin1(kConnected));
   });
@@ -169,6 +192,22 @@ void LineSocket::onError() {
   }
   const ErrorInfo error_info = errorInfo(error, socket_->errorString());
   emit info(error_info.code, error_info.text);
+  if (connectTimer_.isActive()) {
+    connectTimer_.stop();
+    emit connectFailed(failureOf(error));
+  }
+}
+
+void LineSocket::giveUpConnect(ConnectFailure why) {
+  abortLookup();
+  if (socket_) {
+    QTcpSocket* socket = socket_;
+    socket_ = nullptr;
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+  }
+  emit connectFailed(why);
 }
 
 void LineSocket::drop(Overflow which) {
@@ -191,6 +230,7 @@ void LineSocket::drop(Overflow which) {
 
 void LineSocket::close() {
   abortLookup();
+  connectTimer_.stop();
   if (server_) {
     server_->close();
     return;

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <string_view>
 
@@ -40,6 +41,11 @@ class LineSocket : public QObject {
   // A connection with more than this many bytes waiting unsent is closed (0: no limit): a peer
   // that stops reading must not grow this program without end.
   void setOutputLimit(qsizetype bytes) { outputLimit_ = bytes; }
+  // A connect (the name's lookup included) that has not completed after this long is given up.
+  static constexpr int kConnectTimeoutMs = 15000;
+  void setConnectTimeout(int ms) { connectTimer_.setInterval(ms); }
+  // Why a connect never completed.
+  enum class ConnectFailure { Refused, Unreachable, NameNotFound, TimedOut, Other };
 
   // Starts an asynchronous connect and returns at once. A host name that is not an address is
   // looked up first, off the event loop; hostFound or lookupFailed tells how that went.
@@ -73,6 +79,8 @@ class LineSocket : public QObject {
   void hostFound();
   // The host name could not be looked up; nothing is connected. The text is the one shown to users.
   void lookupFailed(const QString& text);
+  // The connect that open() started has failed for good; nothing is connected.
+  void connectFailed(net::LineSocket::ConnectFailure why);
 
  private:
   void lookedUp(const QHostInfo& lookup);
@@ -83,6 +91,7 @@ class LineSocket : public QObject {
   void onDisconnected();
   void onError();
   void drop(Overflow which);
+  void giveUpConnect(ConnectFailure why);
 
   QString hostName_;
   quint16 port_ = protocol::kGamePort;
@@ -92,6 +101,7 @@ class LineSocket : public QObject {
   bool connected_ = false;
   QPointer<QTcpSocket> socket_;
   QPointer<QTcpServer> server_;
+  QTimer connectTimer_;
   wire::Framer framer_;
 };
 

@@ -9,16 +9,30 @@ ImageButton::ImageButton(QWidget* parent) : QAbstractButton(parent) {
 
 void ImageButton::setPicture(Picture picture) {
   picture_ = std::move(picture);
-  if (picture_) resize(picture_(devicePixelRatioF()).deviceIndependentSize().toSize());
+  if (picture_) resize(sizeHint());
   update();
 }
 
+void ImageButton::setScale(qreal scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  if (picture_) resize(sizeHint());
+  update();
+}
+
+QPixmap ImageButton::scaledPicture() const {
+  // Painted with scale times the pixels, then shown at the screen's ratio: larger, still crisp.
+  QPixmap picture = picture_(devicePixelRatioF() * scale_);
+  if (scale_ != 1.0) picture.setDevicePixelRatio(picture.devicePixelRatio() / scale_);
+  return picture;
+}
+
 QSize ImageButton::sizeHint() const {
-  return picture_ ? picture_(devicePixelRatioF()).deviceIndependentSize().toSize() : QSize();
+  return picture_ ? scaledPicture().deviceIndependentSize().toSize() : QSize();
 }
 
 void ImageButton::paintEvent(QPaintEvent*) {
   if (!picture_) return;
   QPainter painter(this);
-  painter.drawPixmap(0, 0, picture_(devicePixelRatioF()));
+  painter.drawPixmap(0, 0, scaledPicture());
 }

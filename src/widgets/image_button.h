@@ -17,11 +17,16 @@ class ImageButton : public QAbstractButton {
   explicit ImageButton(QWidget* parent = nullptr);
 
   void setPicture(Picture picture);
+  // Shows the picture `scale` times its size, drawn at that size rather than stretched.
+  void setScale(qreal scale);
   QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QPixmap scaledPicture() const;
+
   Picture picture_;
+  qreal scale_ = 1.0;
 };

@@ -2,17 +2,40 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QList>
 
 namespace art {
 
 namespace {
 
-QHash<QString, QPixmap>& cache() {
-  static QHash<QString, QPixmap> pictures;
+// A window being resized asks for a new ratio at every step; only the latest few are kept.
+constexpr qsizetype kRatiosKept = 4;
+
+struct Cache {
+  QHash<QString, QHash<QString, QPixmap>> byRatio;
+  QList<QString> ratiosLatestLast;
+};
+
+Cache& cache() {
+  static Cache pictures;
   return pictures;
 }
 
-void dropCache() { cache().clear(); }
+void dropCache() {
+  cache().byRatio.clear();
+  cache().ratiosLatestLast.clear();
+}
+
+// The pictures at `ratio`, made the latest used; the least recently used ratio goes.
+QHash<QString, QPixmap>& picturesAt(const QString& ratio) {
+  Cache& all = cache();
+  all.ratiosLatestLast.removeOne(ratio);
+  all.ratiosLatestLast.append(ratio);
+  if (all.ratiosLatestLast.size() > kRatiosKept) {
+    all.byRatio.remove(all.ratiosLatestLast.takeFirst());
+  }
+  return all.byRatio[ratio];
+}
 
 }  // namespace
 
@@ -22,11 +45,11 @@ QPixmap cachedPicture(const QString& name, QSize size, qreal dpr, const PaintFun
     return true;
   }();
   Q_UNUSED(cleanupAdded);
-  const QString key = name + QLatin1Char('@') + QString::number(dpr, 'f', 3);
-  auto found = cache().constFind(key);
-  if (found != cache().constEnd()) return *found;
+  QHash<QString, QPixmap>& pictures = picturesAt(QString::number(dpr, 'f', 3));
+  auto found = pictures.constFind(name);
+  if (found != pictures.constEnd()) return *found;
   const QPixmap pixmap = paintPixmap(size, dpr, paint);
-  cache().insert(key, pixmap);
+  pictures.insert(name, pixmap);
   return pixmap;
 }
 

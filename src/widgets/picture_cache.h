@@ -1,4 +1,5 @@
-// Pictures are drawn once per name and pixel ratio and kept for the rest of the run.
+// Pictures are drawn once per name and pixel ratio and kept while their ratio is among the few
+// most recently used.
 #pragma once
 
 #include "widgets/canvas.h"

@@ -33,7 +33,7 @@ QString numbered(const char* name, int n) { return QLatin1String(name) + QString
 
 BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("panel_board"));
-  setGeometry(kPanelBoard);
+  layout_.place(this, kPanelBoard);
   buildBoard();
   buildRightSide();
   warningTimer_.setInterval(kWarningFrameMs);
@@ -61,6 +61,7 @@ QLabel* BoardWidget::label(const QString& name, QWidget* parent, int pixels) {
   // Narrow enough for the longest captions in their fixed widths.
   font.setStretch(QFont::SemiCondensed);
   widget->setFont(font);
+  layout_.setFontPixels(widget, pixels);
   return widget;
 }
 
@@ -73,18 +74,18 @@ ImageButton* BoardWidget::button(const QString& name, QWidget* parent) {
 void BoardWidget::buildBoard() {
   panelTheboard_ = new QWidget(this);
   panelTheboard_->setObjectName(QStringLiteral("panel_theboard"));
-  panelTheboard_->setGeometry(kPanelTheboard);
+  layout_.place(panelTheboard_, kPanelTheboard);
   QWidget* board = panelTheboard_;
 
   theboard_ = picture(QStringLiteral("theboard"), board);
-  theboard_->setGeometry(QRect(kBoardPlace, kBoardSize));
+  layout_.place(theboard_, QRect(kBoardPlace, kBoardSize));
   for (int s = 1; s <= kSeatCount; ++s) {
     seat(s).turnFrame = picture(numbered("image_turn", s), board);
-    seat(s).turnFrame->setGeometry(QRect(seatWidgets(s).turnFrame, kTurnFrameSize));
+    layout_.place(seat(s).turnFrame, QRect(seatWidgets(s).turnFrame, kTurnFrameSize));
   }
   for (int s = 1; s <= kSeatCount; ++s) {
     QLabel* name = label(numbered("label_playername", s), board, 13);
-    name->setGeometry(QRect(seatWidgets(s).nameLabel, kNameLabelSize));
+    layout_.place(name, QRect(seatWidgets(s).nameLabel, kNameLabelSize));
     name->setAlignment((seatWidgets(s).nameRightAligned ? Qt::AlignRight : Qt::AlignLeft) |
                        Qt::AlignVCenter);
     QPalette palette = name->palette();
@@ -98,15 +99,14 @@ void BoardWidget::buildBoard() {
   }
   for (int s = 1; s <= kSeatCount; ++s) {
     seat(s).eyes = picture(numbered("image_eyes", s), board);
-    seat(s).eyes->setGeometry(QRect(seatWidgets(s).eyes, kEyesSize));
+    layout_.place(seat(s).eyes, QRect(seatWidgets(s).eyes, kEyesSize));
   }
   // Under the pawns and dice it lights up.
   guidance_ = new GuidanceLayer(board);
-  guidance_->setGeometry(QRect(QPoint(0, 0), kPanelTheboard.size()));
+  layout_.place(guidance_, QRect(QPoint(0, 0), kPanelTheboard.size()));
   for (int s = 1; s <= kSeatCount; ++s) {
     for (int p = 1; p <= play::kPawnCount; ++p) {
       PictureWidget* pawn = picture(QStringLiteral("piece_%1%2").arg(s).arg(p), board, true);
-      pawn->resize(kPawnSize);
       connect(pawn, &PictureWidget::released, this,
               [this, s, p](Qt::MouseButton b) { emit pawnReleased(s, p, b); });
       seat(s).pawns[p - 1] = pawn;
@@ -114,18 +114,18 @@ void BoardWidget::buildBoard() {
   }
   for (int n = 1; n <= 2; ++n) {
     dice_[n - 1] = picture(numbered("dice_", n), board, true);
-    dice_[n - 1]->resize(kDieSize);
     connect(dice_[n - 1], &PictureWidget::clicked, this, &BoardWidget::diceClicked);
   }
   const auto bonus = [&](int n) {
     bonuses_[n - 1] = picture(numbered("image_bonus", n), board);
     const BonusWidget& widget = bonusWidget(n);
-    bonuses_[n - 1]->setGeometry(
+    layout_.place(
+        bonuses_[n - 1],
         QRect(widget.place, widget.kind == BonusKind::DoublesDie ? kDieSize : kTokenSize));
   };
   const auto winner = [&](int s) {
     seat(s).winner = picture(numbered("image_winner", s), board);
-    seat(s).winner->setGeometry(QRect(seatWidgets(s).winnerPlate, kWinnerSize));
+    layout_.place(seat(s).winner, QRect(seatWidgets(s).winnerPlate, kWinnerSize));
   };
   const auto marker = [&](int n) {
     markers_[n - 1] = picture(numbered("piece_gray", n), board, true);
@@ -133,13 +133,13 @@ void BoardWidget::buildBoard() {
   };
   const auto pass = [&](int s) {
     seat(s).pass = button(numbered("button_pass", s), board);
-    seat(s).pass->move(seatWidgets(s).passButton);
+    layout_.place(seat(s).pass, seatWidgets(s).passButton);
     seat(s).pass->setPicture([](qreal dpr) { return art::button(art::Button::Pass, dpr); });
     connect(seat(s).pass, &ImageButton::clicked, this, [this, s] { emit passClicked(s); });
   };
   const auto notPlaying = [&](int s) {
     seat(s).notPlaying = picture(numbered("image_x", s), board);
-    seat(s).notPlaying->setGeometry(QRect(*seatWidgets(s).notPlaying, kNotPlayingSize));
+    layout_.place(seat(s).notPlaying, QRect(*seatWidgets(s).notPlaying, kNotPlayingSize));
   };
   bonus(3);
   winner(1);
@@ -158,33 +158,32 @@ void BoardWidget::buildBoard() {
   for (int n : {1, 2, 5, 6, 7, 8}) bonus(n);
 
   start_ = button(QStringLiteral("button_start"), board);
-  start_->move(kStartButtonPlace);
+  layout_.place(start_, kStartButtonPlace);
   start_->setPicture([](qreal dpr) { return art::button(art::Button::StartGame, dpr); });
   connect(start_, &ImageButton::clicked, this, &BoardWidget::startClicked);
   for (int s = 1; s <= kSeatCount; ++s) {
     QLabel* team = label(numbered("label_team", s), board, 11);
     team->setText(QString::fromLatin1(seatWidgets(s).teamCaption));
-    team->setGeometry(QRect(seatWidgets(s).teamLabel, kTeamLabelSize));
+    layout_.place(team, QRect(seatWidgets(s).teamLabel, kTeamLabelSize));
     QPalette palette = team->palette();
     palette.setColor(QPalette::WindowText, art::nameColour(s));
     team->setPalette(palette);
     seat(s).team = team;
   }
   warning_ = picture(QStringLiteral("animated_warning"), board);
-  warning_->resize(kWarningSize);
 
   // The refusal panel covers everything, clicks included.
   errorPanel_ = picture(QStringLiteral("panel_error"), board, true);
-  errorPanel_->setGeometry(kErrorPanel);
+  layout_.place(errorPanel_, kErrorPanel);
   errorText_ = label(QStringLiteral("label_error"), errorPanel_, 19);
-  errorText_->setGeometry(kErrorText);
+  layout_.place(errorText_, kErrorText);
   errorText_->setAlignment(Qt::AlignCenter);
   errorText_->setWordWrap(true);
   QPalette maroon = errorText_->palette();
   maroon.setColor(QPalette::WindowText, art::colours::kMaroon);
   errorText_->setPalette(maroon);
   ImageButton* ok = button(QStringLiteral("Image3"), errorPanel_);
-  ok->move(kErrorOk);
+  layout_.place(ok, kErrorOk);
   ok->setPicture([](qreal dpr) { return art::button(art::Button::Ok, dpr); });
   connect(ok, &ImageButton::clicked, this, &BoardWidget::errorOkClicked);
 }
@@ -192,12 +191,11 @@ void BoardWidget::buildBoard() {
 void BoardWidget::buildRightSide() {
   for (int s = 1; s <= kSeatCount; ++s) {
     seat(s).progress = picture(numbered("image_progress", s), this);
-    seat(s).progress->move(seatWidgets(s).progressBar);
   }
   const auto text = [this](const char* name, const QRect& place, int pixels, Qt::Alignment align,
                            const QColor& colour) {
     QLabel* widget = label(QString::fromLatin1(name), this, pixels);
-    widget->setGeometry(place);
+    layout_.place(widget, place);
     widget->setAlignment(align | Qt::AlignVCenter);
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -219,6 +217,7 @@ void BoardWidget::buildRightSide() {
 
 void BoardWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  painter.scale(layout_.scale(), layout_.scale());
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QColor(0, 0, 0, 70));
   painter.setBrush(QColor(0, 0, 0, 22));
@@ -233,6 +232,14 @@ void BoardWidget::setAnimateMoves(bool on) {
   if (on) return;
   animation_.finish();
   placePawns();
+}
+
+void BoardWidget::setScale(qreal scale) {
+  if (scale == layout_.scale()) return;
+  layout_.setScale(scale);
+  guidance_->setScale(scale);
+  showView();
+  update();
 }
 
 void BoardWidget::changeEvent(QEvent* event) {

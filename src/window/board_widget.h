@@ -4,6 +4,7 @@
 // and reports the user's clicks; it decides nothing itself.
 #pragma once
 
+#include "widgets/scaled_layout.h"
 #include "window/board_view.h"
 #include "window/game_board.h"
 #include "window/pawn_motion.h"
@@ -34,6 +35,12 @@ class BoardWidget : public QWidget {
   // Moved pawns slide along their path, captured ones fly back; off, they jump.
   void setAnimateMoves(bool on);
   bool animating() const { return motionTimer_.isActive(); }
+  // Shows the whole area `scale` times its designed size, anchored at its top left; every
+  // picture is drawn anew at that size. The model and the geometry tables stay logical.
+  void setScale(qreal scale);
+  qreal scale() const { return layout_.scale(); }
+  // A logical point or rectangle of panel_theboard (or of the area) where it is on the screen.
+  QRect toScreen(const QRect& logical) const { return layout_.toScreen(logical); }
 
  signals:
   void diceClicked();
@@ -83,10 +90,13 @@ class BoardWidget : public QWidget {
   play::GameBoard model_;
   QTimer warningTimer_;
   play::PawnAnimation animation_;
+  // Where each pawn is drawn now, in logical places: the start of the next slide.
+  play::PawnAnimation::Places drawnPlaces_{};
   QTimer motionTimer_;
   QElapsedTimer clock_;
   bool animateMoves_ = true;
   int noticesShown_ = 0;
+  ScaledLayout layout_;
 
   QWidget* panelTheboard_ = nullptr;
   PictureWidget* theboard_ = nullptr;

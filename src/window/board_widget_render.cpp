@@ -21,16 +21,13 @@ void setText(QLabel* label, const QString& text) {
 }  // namespace
 
 void BoardWidget::showView() {
-  const qreal dpr = devicePixelRatioF();
+  // Pictures are painted at the size they are shown, never stretched.
+  const qreal dpr = devicePixelRatioF() * layout_.scale();
   const BoardView& view = model_.view();
   if (view.notices != noticesShown_) {
     noticesShown_ = view.notices;
     if (animateMoves_) {
-      play::PawnAnimation::Places drawn;
-      for (int s = 1; s <= play::kSeatCount; ++s) {
-        for (int p = 1; p <= play::kPawnCount; ++p) drawn[s - 1][p - 1] = seat(s).pawns[p - 1]->pos();
-      }
-      animation_.takeNotice(view, drawn, nowMs());
+      animation_.takeNotice(view, drawnPlaces_, nowMs());
     } else {
       animation_.finish();
     }
@@ -43,7 +40,7 @@ void BoardWidget::showView() {
   showTexts();
 
   const BoardView::Warning& warning = view.warning;
-  warning_->move(warning.place);
+  layout_.place(warning_, QRect(warning.place, geometry::kWarningSize));
   warning_->setPicture(art::warning(warning.frame, dpr));
   warning_->setVisible(warning.visible);
   if (warning.running && !warningTimer_.isActive()) warningTimer_.start();
@@ -72,7 +69,8 @@ void BoardWidget::showSeat(int s, qreal dpr) {
   widgets.pass->setVisible(view.passButton);
   widgets.team->setVisible(model_.view().teamLabels);
   widgets.progress->setPicture(art::progressBar(s, dpr));
-  widgets.progress->resize(view.progressWidth, geometry::kProgressHeight);
+  layout_.place(widgets.progress, QRect(geometry::seatWidgets(s).progressBar,
+                                        QSize(view.progressWidth, geometry::kProgressHeight)));
   const QPixmap pawn = art::pawn(s, dpr);
   for (int p = 1; p <= play::kPawnCount; ++p) {
     const BoardView::Pawn& piece = model_.view().pawn(s, p);
@@ -86,7 +84,9 @@ void BoardWidget::placePawns() {
   const BoardView& view = model_.view();
   for (int s = 1; s <= play::kSeatCount; ++s) {
     for (int p = 1; p <= play::kPawnCount; ++p) {
-      seat(s).pawns[p - 1]->move(animation_.place(s, p, now).value_or(view.pawn(s, p).place));
+      const QPoint place = animation_.place(s, p, now).value_or(view.pawn(s, p).place);
+      drawnPlaces_[s - 1][p - 1] = place;
+      layout_.place(seat(s).pawns[p - 1], QRect(place, geometry::kPawnSize));
     }
   }
   if (animation_.running(now)) {
@@ -99,7 +99,7 @@ void BoardWidget::placePawns() {
   GuidanceLayer::Scene scene{.guidance = play::guidance(model_.state(), view),
                              .dice = {view.dice[0].place, view.dice[1].place}};
   if (const int s = scene.guidance.seat) {
-    for (int p = 1; p <= play::kPawnCount; ++p) scene.pawns[p - 1] = seat(s).pawns[p - 1]->pos();
+    scene.pawns = drawnPlaces_[s - 1];
   }
   guidance_->setScene(scene);
 }
@@ -108,7 +108,7 @@ void BoardWidget::showPieces(qreal dpr) {
   const BoardView& view = model_.view();
   for (int n = 1; n <= 2; ++n) {
     dice_[n - 1]->setPicture(art::die(view.dice[n - 1].face, dpr));
-    dice_[n - 1]->move(view.dice[n - 1].place);
+    layout_.place(dice_[n - 1], QRect(view.dice[n - 1].place, geometry::kDieSize));
   }
   for (int n = 1; n <= play::kBonusWidgets; ++n) {
     const BoardView::BonusWidget& bonus = view.bonus(n);
@@ -122,7 +122,7 @@ void BoardWidget::showPieces(qreal dpr) {
   for (int n = 1; n <= play::kMarkers; ++n) {
     const BoardView::Marker& marker = view.marker(n);
     PictureWidget* widget = markers_[n - 1];
-    widget->setGeometry(marker.rect);
+    layout_.place(widget, marker.rect);
     if (marker.visible) {
       const art::MarkerShape shape = marker.rect.width() > marker.rect.height()
                                          ? art::MarkerShape::Wide

@@ -21,36 +21,10 @@ constexpr QRect kName{8, 30, 337, 24};
 constexpr QPoint kYes{115, 58};
 constexpr QPoint kNo{187, 58};
 
-// 19 pixels high where the line fits the panel with this machine's font, smaller where not.
-void setFittingText(QLabel* line, const QString& text) {
-  int pixels = kTextPixels;
-  while (pixels > kSmallestPixels &&
-         QFontMetrics(art::pixelFont(pixels, false)).horizontalAdvance(text) > line->width()) {
-    --pixels;
-  }
-  line->setFont(art::pixelFont(pixels, false));
-  line->setText(text);
-}
-
-QLabel* maroonLine(const QString& name, const QString& text, const QRect& place, QWidget* parent) {
-  // The second line is a departed player's name.
-  QLabel* line = newPlainLabel(parent);
-  line->setObjectName(name);
-  line->setAlignment(Qt::AlignCenter);
-  line->setGeometry(place);
-  setFittingText(line, text);
-  QPalette maroon = line->palette();
-  maroon.setColor(QPalette::WindowText, art::colours::kMaroon);
-  line->setPalette(maroon);
-  return line;
-}
-
-ImageButton* answer(const QString& name, art::Button picture, const QPoint& place,
-                    QWidget* parent) {
+ImageButton* answer(const QString& name, art::Button picture, QWidget* parent) {
   auto* button = new ImageButton(parent);
   button->setObjectName(name);
   button->setPicture([picture](qreal dpr) { return art::button(picture, dpr); });
-  button->move(place);
   return button;
 }
 
@@ -58,16 +32,44 @@ ImageButton* answer(const QString& name, art::Button picture, const QPoint& plac
 
 BotTakeoverPanel::BotTakeoverPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("panel_bottakeover"));
-  setGeometry(geometry::kErrorPanel);
+  layout_.place(this, geometry::kErrorPanel);
   maroonLine(QStringLiteral("label_question"),
-             QStringLiteral("Would you like the bot to take over for"), kQuestion, this);
+             QStringLiteral("Would you like the bot to take over for"), kQuestion);
   label_bottakeover_ =
-      maroonLine(QStringLiteral("label_bottakeover"), QStringLiteral("Player?"), kName, this);
-  connect(answer(QStringLiteral("button_yes"), art::Button::Yes, kYes, this), &ImageButton::clicked,
-          this, &BotTakeoverPanel::yesClicked);
-  connect(answer(QStringLiteral("button_no"), art::Button::No, kNo, this), &ImageButton::clicked,
-          this, &BotTakeoverPanel::noClicked);
+      maroonLine(QStringLiteral("label_bottakeover"), QStringLiteral("Player?"), kName);
+  ImageButton* yes = answer(QStringLiteral("button_yes"), art::Button::Yes, this);
+  layout_.place(yes, kYes);
+  connect(yes, &ImageButton::clicked, this, &BotTakeoverPanel::yesClicked);
+  ImageButton* no = answer(QStringLiteral("button_no"), art::Button::No, this);
+  layout_.place(no, kNo);
+  connect(no, &ImageButton::clicked, this, &BotTakeoverPanel::noClicked);
   hide();
+}
+
+QLabel* BotTakeoverPanel::maroonLine(const QString& name, const QString& text, const QRect& place) {
+  // The second line is a departed player's name.
+  QLabel* line = newPlainLabel(this);
+  line->setObjectName(name);
+  line->setAlignment(Qt::AlignCenter);
+  layout_.place(line, place);
+  setFittingText(line, text);
+  QPalette maroon = line->palette();
+  maroon.setColor(QPalette::WindowText, art::colours::kMaroon);
+  line->setPalette(maroon);
+  return line;
+}
+
+void BotTakeoverPanel::setFittingText(QLabel* line, const QString& text) {
+  // Fitted at the designed size: the scale grows the font and the line alike.
+  const int width = qRound(line->width() / layout_.scale());
+  int pixels = kTextPixels;
+  while (pixels > kSmallestPixels &&
+         QFontMetrics(art::pixelFont(pixels, false)).horizontalAdvance(text) > width) {
+    --pixels;
+  }
+  line->setFont(art::pixelFont(pixels, false));
+  layout_.setFontPixels(line, pixels);
+  line->setText(text);
 }
 
 void BotTakeoverPanel::setPlayer(int seat, const QString& name) {
@@ -77,5 +79,5 @@ void BotTakeoverPanel::setPlayer(int seat, const QString& name) {
 
 void BotTakeoverPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawPixmap(rect(), art::errorPanel(devicePixelRatioF()));
+  painter.drawPixmap(rect(), art::errorPanel(devicePixelRatioF() * layout_.scale()));
 }

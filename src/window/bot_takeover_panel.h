@@ -2,6 +2,8 @@
 // them? YES keeps the seat in the game, NO drops it. The panel lies over the middle of the board.
 #pragma once
 
+#include "widgets/scaled_layout.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -16,6 +18,8 @@ class BotTakeoverPanel : public QWidget {
   // The departed player's name, and the seat the answer is for.
   void setPlayer(int seat, const QString& name);
   int seat() const { return seat_; }
+  // Follows the board's scale.
+  void setScale(qreal scale) { layout_.setScale(scale); }
 
  signals:
   void yesClicked();
@@ -25,6 +29,11 @@ class BotTakeoverPanel : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QLabel* maroonLine(const QString& name, const QString& text, const QRect& place);
+  // 19 pixels high where the line fits the panel with this machine's font, smaller where not.
+  void setFittingText(QLabel* line, const QString& text);
+
+  ScaledLayout layout_;
   QLabel* label_bottakeover_;
   int seat_ = 0;
 };

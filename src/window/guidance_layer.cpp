@@ -82,16 +82,27 @@ void GuidanceLayer::tick() {
   update(area(scene_));
 }
 
+void GuidanceLayer::setScale(qreal scale) {
+  scale_ = scale;
+  update();
+}
+
 QRegion GuidanceLayer::area(const Scene& scene) const {
   const play::Guidance& shown = scene.guidance;
   const int m = kGlowMargin;
   QRegion region;
+  // Logical rectangles, shown at the scale; a pixel more all round for the rounded edges.
+  const auto add = [&](const QRect& logical) {
+    const QRectF shownRect(logical.x() * scale_, logical.y() * scale_, logical.width() * scale_,
+                           logical.height() * scale_);
+    region += shownRect.toAlignedRect().adjusted(-1, -1, 1, 1);
+  };
   if (shown.dice) {
-    for (QPoint die : scene.dice) region += dieRect(die).adjusted(-m, -m, m, m);
+    for (QPoint die : scene.dice) add(dieRect(die).adjusted(-m, -m, m, m));
   }
   for (int p = 1; p <= play::kPawnCount; ++p) {
     if (shown.movable[p - 1] || shown.selected == p) {
-      region += pawnRect(scene.pawns[p - 1]).adjusted(-m, -m, m, m);
+      add(pawnRect(scene.pawns[p - 1]).adjusted(-m, -m, m, m));
     }
   }
   return region;
@@ -102,6 +113,7 @@ void GuidanceLayer::paintEvent(QPaintEvent*) {
   if (!shown.any()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(scale_, scale_);
   const qreal level = pulse_.level();
   if (shown.dice) {
     for (QPoint die : scene_.dice) paintDieGlow(painter, die, level);

@@ -29,6 +29,8 @@ class GuidanceLayer : public QWidget {
   // A changed highlight breathes again; the same one only follows its pawns.
   void setScene(const Scene& scene);
   bool pulsing() const { return timer_.isActive(); }
+  // The scene is logical; the layer shows it this many times its size, as the board around it.
+  void setScale(qreal scale);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -39,6 +41,7 @@ class GuidanceLayer : public QWidget {
   QRegion area(const Scene& scene) const;
 
   Scene scene_;
+  qreal scale_ = 1.0;
   play::Pulse pulse_;
   QTimer timer_;
 };

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -77,6 +78,22 @@ void startGame(GameTable& table, bool teamGame = false) {
   dialog.changebox(QStringLiteral("box_teamgame"), teamGame ? 1 : 0);
   dialog.button_startClick();
   EXPECT_TRUE(waitFor([&] { return table.chat(0).board()->model().state().seatToMove != 0; }));
+}
+
+// A removed user's window says that the host closed the connection and closes once that is read.
+testing::AssertionResult closesOnceToldTheHostClosed(Tchat& chat) {
+  QMessageBox* box = nullptr;
+  const auto told = [&] {
+    box = chat.findChild<QMessageBox*>(QStringLiteral("hostClosedBox"));
+    return box && box->isVisible();
+  };
+  if (!waitFor(told)) return testing::AssertionFailure() << "no box says the host closed";
+  if (!chat.isVisible()) return testing::AssertionFailure() << "closed before the box was read";
+  box->accept();
+  if (!waitFor([&] { return !chat.isVisible(); })) {
+    return testing::AssertionFailure() << "still open after the box was read";
+  }
+  return testing::AssertionSuccess();
 }
 
 TEST(TchatPeople, ArrivalsFillTheSeatsAndTheSpyListEverywhere) {
@@ -287,7 +304,7 @@ TEST(TchatPeople, TheHostsSeatPopupActsOnSeatsThatUsersHold) {
   openSeatPopup(ann, 3);
   ann.findChild<QAction*>("RemoveFromGame1")->trigger();
   ASSERT_TRUE(waitForLine(bob, "Cid disconnected."));
-  EXPECT_FALSE(table.chat(2).isVisible());
+  EXPECT_TRUE(closesOnceToldTheHostClosed(table.chat(2)));
   QMenu* popup = openSeatPopup(ann, 3);
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(itemsEnabled(popup));  // "Klick" now
@@ -323,8 +340,8 @@ TEST(TchatPeople, TheHostRemovesASpyFromItsSpyList) {
     ASSERT_TRUE(waitForLine(table.chat(n), "Fay has left."));
     EXPECT_EQ(spies(table.copy(n)), QStringList{"5: Eve"});
   }
-  // Fay's own copy closes once it has handled the closed connection.
-  EXPECT_TRUE(waitFor([&] { return !fay.isVisible(); }));
+  // Fay's own copy says why, and closes once she has read it.
+  EXPECT_TRUE(closesOnceToldTheHostClosed(fay));
 }
 
 TEST(TchatPeople, JustWatchingForANumberThatIsNoSeatChangesNothing) {

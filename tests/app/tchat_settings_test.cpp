@@ -98,13 +98,13 @@ TEST(TchatSettings, AFreshMachineTakesTheDefaultsOnArrivalAndWritesNothing) {
 TEST(TchatSettings, EveryStoredKeyIsAppliedOnceOnTheOwnArrival) {
   GameTable table;
   table.putSettings(0,
-                    "[lobby]\nTextsize=10\n[RELLODAN]\nTop=$20\nLeft=40\nWidth=760\nHeight=0x226\n"
+                    "[lobby]\nTextsize=10\n[RELLODAN]\nTop=$20\nLeft=40\nWidth=790\nHeight=0x23A\n"
                     "Textsize=14\nTextcolor=clPurple\nActioncolor=$00008000\nPenalty=0\nPassing=1\n"
                     "Blocking=0\nPouncing=0\nFull=1\nLimits=5\nPhrase1=Hi all\nPhrase3=\n"
                     "Playsounds=false\nBotspeed=1500\nTurnsound=1\nAnimatemoves=false\n");
   Tchat& ann = table.host("Ann");
-  EXPECT_EQ(ann.frameGeometry(), QRect(40, 32, 760, 550));
-  EXPECT_EQ(ann.storedGeometry(), QRect(40, 32, 760, 550));
+  EXPECT_EQ(ann.frameGeometry(), QRect(40, 32, 790, 570));
+  EXPECT_EQ(ann.storedGeometry(), QRect(40, 32, 790, 570));
   EXPECT_EQ(ann.mainchat()->textSize(), 14);
   EXPECT_EQ(checkedItems(ann, {"N81", "N101", "N121", "N141"}), QStringList{"N141"});
   EXPECT_EQ(ann.mychat()->palette().color(QPalette::Text), QColor(128, 0, 128));
@@ -246,6 +246,18 @@ TEST(TchatSettings, ClosingWritesOnlyAMovedOrResizedWindowWhoseSettingsWereLoade
     idle.chat().close();
     EXPECT_FALSE(QFile::exists(idle.chat().settingsPath()));
   }
+}
+
+TEST(TchatSettings, AStoredSizeBelowTheDesignedOneIsRaisedAndCountsAsLoaded) {
+  GameTable table;
+  const QByteArray stored = "[rellodan]\nTop=20\nLeft=40\nWidth=700\nHeight=300\n";
+  table.putSettings(0, stored);
+  Tchat& ann = table.host("Ann");
+  EXPECT_EQ(ann.frameGeometry(), QRect(40, 20, 771, 562));
+  EXPECT_EQ(ann.storedGeometry(), QRect(40, 20, 771, 562));
+  // Closing without a move leaves the file as it was.
+  ann.close();
+  EXPECT_EQ(table.settings(0), stored);
 }
 
 TEST(TchatSettings, AFailedWriteIsShownWithTheFullPath) {

@@ -2,6 +2,7 @@
 #include "app/tchat.h"
 #include "app/app_windows.h"
 #include "app/fake_host.h"
+#include "app/game_table.h"
 #include "app/test_windows.h"
 #include "chat/chat_pane.h"
 #include "dialogs/tdownload.h"
@@ -9,6 +10,7 @@
 #include "net/line_socket.h"
 #include "net/protocol.h"
 #include "support/closed_port.h"
+#include "support/hanging_port.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -21,10 +23,6 @@
 #include <memory>
 
 namespace {
-
-QStringList chatLines(const Tchat& chat) {
-  return chat.mainchat()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
 
 QMessageBox* visibleBox(const Tchat& chat, const char* name) {
   auto* box = chat.findChild<QMessageBox*>(QString::fromLatin1(name));
@@ -106,9 +104,30 @@ TEST(Tchat, JoinerAnswersTheLoginAndDispatchesOnlyWellFormedCommands) {
   EXPECT_EQ(box->text(), "'abc' is not a valid integer value");
   EXPECT_EQ(chat.shared().slot, 3);
 
-  // The host closing the connection closes the window.
+  // The host closing the connection says so; the window closes once the user has read it.
   host.peer->close();
+  QMessageBox* closedBox = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return (closedBox = visibleBox(chat, "hostClosedBox")) != nullptr; }, 5000));
+  EXPECT_EQ(closedBox->text(), "The game host closed the connection.");
+  EXPECT_FALSE(closedBox->isModal());
+  EXPECT_TRUE(chat.isVisible());
+  closedBox->accept();
   EXPECT_TRUE(QTest::qWaitFor([&] { return !chat.isVisible(); }, 5000));
+}
+
+TEST(Tchat, AWindowItsUserClosedSaysNothingWhenTheConnectionEnds) {
+  FakeHost host;
+  TestWindows windows({"Bob", "127.0.0.1", "x"}, host.listener.port());
+  Tchat& chat = windows.chat();
+  QSignalSpy info(&chat.sock(), &net::LineSocket::info);
+  chat.show();
+  ASSERT_TRUE(host.waitForPeer());
+  chat.close();
+  host.peer->close();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return !info.isEmpty() && info.last().at(1).toString() == "Socket Closed"; }, 5000));
+  EXPECT_EQ(chat.findChild<QMessageBox*>("hostClosedBox"), nullptr);
 }
 
 TEST(Tchat, TheLoginNameCannotCutItsMessage) {
@@ -158,21 +177,41 @@ TEST(Tchat, GameIsFullStaysUpWhenTheHostDropsTheConnectionRightAfter) {
   };
   ASSERT_TRUE(QTest::qWaitFor(closed, 5000));
   EXPECT_TRUE(box->isVisible());
+  // The reason the host gave wins over the plain "closed the connection".
+  EXPECT_EQ(windows.chat().findChild<QMessageBox*>("hostClosedBox"), nullptr);
   EXPECT_TRUE(windows.chat().isVisible());
   box->accept();
   EXPECT_TRUE(QTest::qWaitFor([&] { return !windows.chat().isVisible(); }, 5000));
 }
 
-TEST(Tchat, RefusedConnectLeavesTheWindowOpenWithItsLoadingLine) {
+TEST(Tchat, AFailedConnectIsExplainedInTheChatAndTheWindowStaysOpen) {
   ClosedPort closed;
-  TestWindows windows({"Bob", "127.0.0.1", "x"}, closed.port());
-  QSignalSpy info(&windows.chat().sock(), &net::LineSocket::info);
-  windows.chat().show();
-  ASSERT_TRUE(info.wait(5000));
-  EXPECT_EQ(info.first().at(1).toString(), "Error #10061 (WSAECONNREFUSED)");
-  QCoreApplication::processEvents();  // whatever the refusal left queued
-  EXPECT_TRUE(windows.chat().isVisible());
-  EXPECT_EQ(chatLines(windows.chat()), QStringList{"Loading Multi-player Game.. Please Wait."});
+  HangingPort hanging;
+  ASSERT_TRUE(hanging.ready());
+  struct Case {
+    quint16 port;
+    const char* line;
+  };
+  for (const Case& c :
+       {Case{closed.port(),
+             "Could not connect to 127.0.0.1: connection refused. Check the address and that the "
+             "host is running, then start again."},
+        Case{hanging.port(),
+             "Could not connect to 127.0.0.1: no answer within 15 seconds. Check the address and "
+             "that the host is running, then start again."}}) {
+    SCOPED_TRACE(c.line);
+    TestWindows windows({"Bob", "127.0.0.1", "x"}, c.port);
+    Tchat& chat = windows.chat();
+    chat.sock().setConnectTimeout(300);
+    QSignalSpy failed(&chat.sock(), &net::LineSocket::connectFailed);
+    chat.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty(); }, 10000));
+    QCoreApplication::processEvents();  // whatever the failure left queued
+    EXPECT_TRUE(chat.isVisible());
+    EXPECT_EQ(chatLines(chat), (QStringList{"Loading Multi-player Game.. Please Wait.",
+                                            QString::fromLatin1(c.line)}));
+    EXPECT_EQ(lineColour(chat, 1), chat.shared().systemColour);
+  }
 }
 
 TEST(Tchat, APortInUseIsReportedAndHostingStops) {
@@ -183,6 +222,10 @@ TEST(Tchat, APortInUseIsReportedAndHostingStops) {
   QMessageBox* box = visibleBox(hosting.chat(), "errorBox");
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->text(), "Listen - Error Binding Socket");
+  EXPECT_EQ(chatLines(hosting.chat()).last(),
+            QStringLiteral("Another program, perhaps another copy of this game, is already "
+                           "hosting on port %1. Close it or join its game instead.")
+                .arg(occupant.serverPort()));
   EXPECT_FALSE(hosting.chat().findChild<QAction*>("StartGame1")->isEnabled());
   EXPECT_FALSE(hosting.chat().sock().connected());
 }
@@ -208,6 +251,9 @@ TEST(Tchat, AJoinerLooksTheHostUpBeforeItConnectsAndOpensTheLobbyConnection) {
     const auto boxShown = [&] { return (box = visibleBox(joining.chat(), "errorBox")) != nullptr; };
     ASSERT_TRUE(QTest::qWaitFor(boxShown, 10000));
     EXPECT_EQ(box->text(), "Host Lookup - Could Not Find Host Entry");
+    EXPECT_EQ(chatLines(joining.chat()).last(),
+              "Could not connect to no-such-host.invalid: no computer by that name was found. "
+              "Check the address, then start again.");
     EXPECT_TRUE(lobby.isEmpty());
     EXPECT_FALSE(joining.chat().sock().connected());
   }

@@ -134,7 +134,7 @@ TEST(Program, SecondStartHandsOverToTheFirstAndEnds) {
   EXPECT_FALSE(probe.waitForConnected(500));
 }
 
-TEST(Program, JoinerAnswersTheLoginAndEndsWhenTheHostCloses) {
+TEST(Program, JoinerAnswersTheLoginAndWaitsForItsUserWhenTheHostCloses) {
   net::LineSocket host;
   host.setPort(protocol::kGamePort);
   host.setListen();
@@ -150,9 +150,11 @@ TEST(Program, JoinerAnswersTheLoginAndEndsWhenTheHostCloses) {
   EXPECT_EQ(answer.first().toStdString(),
             "CMD_logininfo+3+" + std::string(protocol::kVersionText) + "+Bob");
 
+  // The joiner now shows "The game host closed the connection." and ends only once its user
+  // dismisses that. The close reached it before this round trip through its event loop began.
   joined->close();
-  ASSERT_TRUE(joiner.waitForExit(10000));
-  EXPECT_EQ(joiner.exitCode(), 0);
+  ASSERT_TRUE(joiner.waitUntilServing());
+  EXPECT_TRUE(joiner.running());
 }
 
 }  // namespace

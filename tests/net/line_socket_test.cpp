@@ -3,6 +3,7 @@
 #include "net/receive_queue.h"
 #include "net/socket_error.h"
 #include "support/closed_port.h"
+#include "support/hanging_port.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -190,6 +191,41 @@ TEST(LineSocket, HostNamesAreLookedUpWithoutBlockingAndOnlyAFoundOneConnects) {
       EXPECT_EQ(failed.first().at(0).toString(), "Host Lookup - Could Not Find Host Entry");
       EXPECT_FALSE(client.connected());
     }
+  }
+}
+
+TEST(LineSocket, AConnectThatNeverCompletesSaysWhyOnce) {
+  ClosedPort closed;
+  HangingPort hanging;
+  ASSERT_TRUE(hanging.ready());
+  struct Case {
+    const char* host;
+    quint16 port;
+    LineSocket::ConnectFailure why;
+  };
+  for (const Case& c :
+       {Case{"127.0.0.1", closed.port(), LineSocket::ConnectFailure::Refused},
+        Case{"no-such-host.invalid", closed.port(), LineSocket::ConnectFailure::NameNotFound},
+        Case{"127.0.0.1", hanging.port(), LineSocket::ConnectFailure::TimedOut}}) {
+    SCOPED_TRACE(c.host + std::to_string(c.port));
+    LineSocket client;
+    client.setHostName(QString::fromLatin1(c.host));
+    client.setPort(c.port);
+    client.setConnectTimeout(300);
+    QSignalSpy failed(&client, &LineSocket::connectFailed);
+    client.open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty(); }, 10000));
+    EXPECT_EQ(failed.first().at(0).value<LineSocket::ConnectFailure>(), c.why);
+    // Told once: a connect opened after this one times out later than this one's timer would.
+    LineSocket witness;
+    witness.setHostName(QStringLiteral("127.0.0.1"));
+    witness.setPort(hanging.port());
+    witness.setConnectTimeout(300);
+    QSignalSpy witnessed(&witness, &LineSocket::connectFailed);
+    witness.open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !witnessed.isEmpty(); }, 10000));
+    EXPECT_EQ(failed.size(), 1);
+    EXPECT_FALSE(client.connected());
   }
 }
 

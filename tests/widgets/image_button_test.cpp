@@ -17,6 +17,19 @@ TEST(ImageButton, TakesItsPicturesLogicalSizeAndReportsClicks) {
   });
   EXPECT_EQ(button.size(), QSize(20, 12));
   EXPECT_EQ(button.sizeHint(), QSize(20, 12));
+  // At a scale it asks for the picture with as many more pixels, and grows by as much.
+  qreal asked = 0;
+  button.setPicture([&asked](qreal dpr) {
+    asked = dpr;
+    QPixmap picture(qRound(20 * dpr), qRound(12 * dpr));
+    picture.setDevicePixelRatio(dpr);
+    return picture;
+  });
+  button.setScale(1.5);
+  EXPECT_DOUBLE_EQ(asked, 1.5 * button.devicePixelRatioF());
+  EXPECT_EQ(button.size(), QSize(30, 18));
+  button.setScale(1.0);
+  EXPECT_EQ(button.size(), QSize(20, 12));
 
   QSignalSpy clicks(&button, &QAbstractButton::clicked);
   button.show();

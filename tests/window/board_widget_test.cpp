@@ -1,6 +1,7 @@
 // The board widget: every widget by its name in drawing order, drawn from the board's view,
 // and the user's clicks reported.
 #include "window/board_widget.h"
+#include "support/scaled_rect.h"
 #include "window/board_geometry.h"
 #include "window/picture_widget.h"
 
@@ -141,6 +142,59 @@ TEST(BoardWidget, ReportsTheClicks) {
   EXPECT_EQ(starts.size(), 1);
   EXPECT_EQ(oks.size(), 1);
   EXPECT_EQ(child<QLabel>(board, "label_error")->text(), "That is not a valid move.");
+}
+
+TEST(BoardWidget, AtAScaleEverythingIsLargerDrawnAtItsSizeAndClicksStillHit) {
+  constexpr qreal kScale = 1.6;
+  BoardWidget board;
+  board.model().view().marker(11) = {true, geometry::markerRect(1, 20), 1, 2};
+  board.model().view().seat(4).passButton = true;
+  board.model().view().dice[0].place = geometry::seatWidgets(2).turnDice1;
+  board.model().setHosting(true);
+  board.setScale(kScale);
+  board.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&board));
+
+  EXPECT_TRUE(isScaled(board.geometry(), QRect(4, 2, 756, 512), kScale));
+  EXPECT_TRUE(
+      isScaled(child(board, "label_playername2")->geometry(), QRect(335, 471, 158, 19), kScale));
+  EXPECT_EQ(child(board, "label_playername2")->font().pixelSize(), qRound(13 * kScale));
+  // A picture is painted with as many pixels as it covers, not stretched from its small size.
+  for (const char* name : {"theboard", "piece_34", "dice_1", "piece_gray11"}) {
+    SCOPED_TRACE(name);
+    auto* widget = child<PictureWidget>(board, name);
+    const QSizeF painted = widget->picture().size() / widget->devicePixelRatioF();
+    EXPECT_NEAR(painted.width(), widget->width(), 1.0);
+    EXPECT_NEAR(painted.height(), widget->height(), 1.0);
+  }
+
+  // Clicks go through the window, so the widget under the pointer is found as for a user.
+  QSignalSpy dice(&board, &BoardWidget::diceClicked);
+  QSignalSpy pawns(&board, &BoardWidget::pawnReleased);
+  QSignalSpy markers(&board, &BoardWidget::markerClicked);
+  QSignalSpy passes(&board, &BoardWidget::passClicked);
+  QSignalSpy starts(&board, &BoardWidget::startClicked);
+  const QWidget* theboard = board.theboardPanel();
+  const auto clickAt = [&](const QPoint& logical) {
+    const QPoint onScreen =
+        theboard->mapTo(&board, board.toScreen(QRect(logical, QSize(1, 1))).topLeft());
+    QTest::mouseClick(board.windowHandle(), Qt::LeftButton, {}, onScreen);
+  };
+  const QRect marker = geometry::markerRect(1, 20);
+  clickAt(board.model().view().dice[0].place + QPoint(30, 30));  // near its far corner
+  clickAt(geometry::startSpot(3, 4) + QPoint(14, 20));
+  clickAt(marker.center());
+  clickAt(geometry::seatWidgets(4).passButton + QPoint(3, 3));
+  clickAt(geometry::kStartButtonPlace + QPoint(3, 3));
+
+  EXPECT_EQ(dice.size(), 1);
+  ASSERT_EQ(pawns.size(), 1);
+  EXPECT_EQ(pawns[0].mid(0, 2), (QVariantList{3, 4}));
+  ASSERT_EQ(markers.size(), 1);
+  EXPECT_EQ(markers[0][0].toInt(), 11);
+  ASSERT_EQ(passes.size(), 1);
+  EXPECT_EQ(passes[0][0].toInt(), 4);
+  EXPECT_EQ(starts.size(), 1);
 }
 
 TEST(BoardWidget, WarningAnimatesEveryHundredMillisecondsThenHides) {
