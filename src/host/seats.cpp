@@ -12,6 +12,14 @@ using protocol::WatchMode;
 using wire::Ending;
 using wire::FieldReader;
 
+namespace {
+
+std::string justwatchingNotice(int seat, WatchMode mode) {
+  return wire::message("CMD_justwatching", {seat, protocol::code(mode)}, Ending::Open);
+}
+
+}  // namespace
+
 int GameHost::Sock1Accept() {
   int slot = 1;
   if (slotCount_ == 0) {
@@ -60,6 +68,13 @@ void GameHost::receivedlogininfo(int sender, std::string_view rest) {
   if (game_.running) {
     sendLocations(slot);
     sendTo(slot, wire::message("CMD_morestats", {protocol::onOffField(game_.rules.teamGame)}));
+    // The report has no field for seats whose users let their bots play: name them to the
+    // newcomer alone, in the notice everybody else already had.
+    for (int seat = 1; seat <= kSeatCount; ++seat) {
+      if (slots_[seat].connected && slots_[seat].botPlays) {
+        sendTo(slot, justwatchingNotice(seat, WatchMode::BotPlays));
+      }
+    }
   }
 }
 
@@ -145,17 +160,20 @@ void GameHost::cleanUp(int slot) {
 void GameHost::justwatch(int sender, std::string_view rest) {
   FieldReader fields(rest);
   const int seat = fields.number();
-  const int mode = fields.number();
+  const int field = fields.number();
   if (!isSeat(seat) || (seat != sender && sender != 1)) return;
-  if (mode == protocol::code(WatchMode::UserPlays)) {
+  WatchMode mode;
+  if (field == protocol::code(WatchMode::UserPlays)) {
+    mode = WatchMode::UserPlays;
     slots_[seat].botPlays = false;
-  } else if (mode == protocol::code(WatchMode::BotPlays) && game_.running) {
+  } else if (field == protocol::code(WatchMode::BotPlays) && game_.running) {
+    mode = WatchMode::BotPlays;
     slots_[seat].botPlays = true;
   } else {
     return;
   }
-  sendToAll(wire::message("CMD_justwatching", {seat, mode}, Ending::Open));
-  if (mode == protocol::code(WatchMode::BotPlays) && seat == game_.seatToMove) {
+  sendToAll(justwatchingNotice(seat, mode));
+  if (mode == WatchMode::BotPlays && seat == game_.seatToMove) {
     armBotTimer(botDelay());
   }
 }

@@ -204,10 +204,14 @@ QPoint blockPlace(int square) {
                                                       : place + QPoint{-4, -17};
 }
 
-SeatPlaces placeExactly(int seat, const SeatPositions& positions) {
+SeatPlaces placeWithBlocks(int seat, const SeatPositions& positions) {
   SeatPlaces places;
   for (int pawn = 1; pawn <= kPawnCount; ++pawn) {
-    places[pawn - 1] = placePawn(seat, pawn, positions[pawn - 1]);
+    const int position = positions[pawn - 1];
+    bool joinsLowerPawn = false;
+    for (int lower = 1; lower < pawn; ++lower) joinsLowerPawn |= positions[lower - 1] == position;
+    places[pawn - 1] = onSquare(position) && joinsLowerPawn ? blockPlace(position)
+                                                            : placePawn(seat, pawn, position);
   }
   return places;
 }

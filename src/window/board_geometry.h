@@ -71,8 +71,9 @@ QPoint blockPlace(int square);
 using SeatPositions = std::array<int, kPawnCount>;
 using SeatPlaces = std::array<QPoint, kPawnCount>;
 
-// Every pawn of a seat exactly on its place (game start, late-join report).
-SeatPlaces placeExactly(int seat, const SeatPositions& positions);
+// Every pawn of a seat on its place, as if they had arrived in pawn order: the higher pawn of a
+// block stands beside the lower one (late-join report, still pictures).
+SeatPlaces placeWithBlocks(int seat, const SeatPositions& positions);
 // The seat's pawns after pawn `moved` arrived at its position: the arrival is offset when a pawn
 // of its seat already stands there, then every lone pawn on a square is put back on it so the
 // pawn left of a broken block is re-centred. Pawns of other seats do not count.

@@ -118,6 +118,8 @@ class GameBoard {
   GameState state_;
   BoardView view_;
   bool hosting_ = false;
+  // "CMD_rollagain" came: the next-player notice continues the turn rather than starting one.
+  bool rollingAgain_ = false;
   int changeDepth_ = 0;
   SoundPlayer* sounds_ = nullptr;
   TallyHook* tally_ = nullptr;

@@ -2,6 +2,7 @@
 #include "net/protocol_notices.h"
 #include "window/board_geometry.h"
 #include "window/game_board_change.h"
+#include "window/mirror_rules.h"
 
 namespace play {
 
@@ -14,13 +15,16 @@ void GameBoard::locations(std::string_view rest) {
     state_.seatToMove = seatToMove;
     showHouseRules(report.rules);
     state_.positions = report.positions;
+    // The best we can know of the turn's blocks; exact unless the turn has moved already.
+    if (seatToMove != 0) state_.turnStartBlocks = standingBlocks(state_, seatToMove);
     giveWaitingSeatsTheirBots(1);
     setbonuses(report.bonuses);
     setplayer(3, report.seat3InPlay);
     setplayer(4, report.seat4InPlay);
-    // Exactly on their squares: a block shows as one pawn until one of the two moves.
+    // A block shows both its pawns, side by side as if they had arrived in pawn order.
     for (int seat = 1; seat <= kSeatCount; ++seat) {
-      const geometry::SeatPlaces places = geometry::placeExactly(seat, state_.positions[seat - 1]);
+      const geometry::SeatPlaces places =
+          geometry::placeWithBlocks(seat, state_.positions[seat - 1]);
       for (int pawn = 1; pawn <= kPawnCount; ++pawn) {
         view_.pawn(seat, pawn).place = places[pawn - 1];
       }

@@ -2,6 +2,7 @@
 #include "net/protocol_notices.h"
 #include "window/board_geometry.h"
 #include "window/game_board_change.h"
+#include "window/mirror_rules.h"
 
 namespace play {
 
@@ -10,6 +11,11 @@ void GameBoard::getnextplayer(std::string_view rest) {
     state_.mayMove = false;
     view_.error.visible = false;
     const int seat = fields.seat();
+    // A roll again goes on with the same turn, and with the blocks it began with.
+    if (!rollingAgain_ || seat != state_.seatToMove) {
+      state_.turnStartBlocks = standingBlocks(state_, seat);
+    }
+    rollingAgain_ = false;
     state_.seatToMove = seat;
     state_.turnPhase = fields.phase();
     cleargrays();
@@ -52,6 +58,7 @@ void GameBoard::hisdice(std::string_view rest) {
 void GameBoard::rollagain(std::string_view rest) {
   notice(rest, [&](NoticeFields& fields) {
     const int seat = fields.seat();
+    rollingAgain_ = true;
     view_.log = eventText(seat, "You get to roll again.", " gets to roll again.");
     playsounds(QStringLiteral("rollagain"));
   });

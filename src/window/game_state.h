@@ -14,6 +14,10 @@ using protocol::TurnPhase;
 
 inline constexpr int kBonusWidgets = 8;  // image_bonus1 ... image_bonus8
 
+// For each pawn (by number; index 0 unused) the other pawn of its seat it formed a block with,
+// 0 for none: the rules core's own layout.
+using Blockmates = std::array<int, kPawnCount + 1>;
+
 // Which image_bonus widget holds which value.
 enum Bonus {
   kCaptureBonus1 = 1,
@@ -37,6 +41,9 @@ struct GameState {
   bool blocking = false;
   bool pouncing = false;
   bool teamGame = false;
+  // The blocks the seat to move began its turn with: such a block may not re-form elsewhere. A
+  // late joiner takes the blocks of the report, which is exact unless the turn has moved already.
+  Blockmates turnStartBlocks{};
 
   // The seat this window plays, or 0 for a spy.
   int ownSeat() const { return ownSlot >= 1 && ownSlot <= kSeatCount ? ownSlot : 0; }

@@ -65,8 +65,8 @@ void TurnInteraction::piece_12MouseUp(int seat, int pawn, Qt::MouseButton button
   if (seat != state.ownSeat() || state.ownSeat() == 0) return;
   if (!ownSeatToMove() && !state.mayMove) return;
   if (state.position(seat, pawn) == protocol::kStartArea) {
-    // Entering takes one click; the host judges the entry square.
-    if (const auto option = entryOption(state)) requestMove(*option, pawn);
+    // Entering takes one click.
+    if (const auto option = entryOption(state, pawn)) requestMove(*option, pawn);
     return;
   }
   showMarkers(pawn);

@@ -50,7 +50,7 @@ class ClickingPlayer {
     forgetTriesWhenTheBoardChanged(state);
     for (int pawn = 1; pawn <= play::kPawnCount; ++pawn) {
       if (state.position(1, pawn) == 0) {
-        if (!play::entryOption(state) || !tried_.insert({pawn, 0}).second) continue;
+        if (!play::entryOption(state, pawn) || !tried_.insert({pawn, 0}).second) continue;
         release(pawn);  // one click enters
         ++moves_;
         return;

@@ -149,7 +149,7 @@ TEST(TchatBoard, LateJoinerDrawsTheRunningGame) {
   EXPECT_EQ(labelText(bob, "label_status"), "Ann's turn.");
   EXPECT_TRUE(bob.findChild<QWidget*>(QStringLiteral("image_turn1"))->isVisible());
   for (int seat = 1; seat <= 4; ++seat) {
-    const geometry::SeatPlaces exact = geometry::placeExactly(seat, seen.positions[seat - 1]);
+    const geometry::SeatPlaces exact = geometry::placeWithBlocks(seat, seen.positions[seat - 1]);
     for (int pawn = 1; pawn <= 4; ++pawn) {
       EXPECT_EQ(model(bob).view().pawn(seat, pawn).place, exact[pawn - 1]) << seat << pawn;
     }

@@ -66,6 +66,33 @@ TEST_F(Seats, LateJoinerIsBroughtUpToDateInOrder) {
   EXPECT_EQ(host.slot(3).userName, "Cid+Dee");
 }
 
+// The report has no field for a bot playing for a connected user: the newcomer alone is told
+// of each such seat after the report, in the notice the others had when it happened.
+TEST_F(Seats, LateJoinerHearsWhichSeatsTheirUsersLeftToTheBots) {
+  join("Ann");
+  join("Bob");
+  join("Cid");
+  startGame("0+0+0+0+0+0+0+", 2);
+  request(3, "CMD_justwatch+3+1");
+  request(1, "CMD_justwatch+1+1");
+  request(2, "CMD_justwatch+2+1");
+  request(2, "CMD_justwatch+2+2");  // Bob plays again
+  clearSent();
+  ASSERT_EQ(join("Dee"), 4);
+  const Strings toDee = sentTo(4, {"CMD_locations", "CMD_morestats", "CMD_justwatching"});
+  ASSERT_EQ(toDee.size(), 4u);
+  EXPECT_TRUE(toDee[0].starts_with("CMD_locations+4+"));
+  EXPECT_EQ(Strings(toDee.begin() + 1, toDee.end()),
+            (Strings{"CMD_morestats+0+", "CMD_justwatching+1+1", "CMD_justwatching+3+1"}));
+  for (int slot = 1; slot <= 3; ++slot) EXPECT_TRUE(sentTo(slot, {"CMD_justwatching"}).empty());
+
+  // A seat whose user has left is the bot's anyway, and nobody watches it.
+  host.tempsockDisconnect(3);
+  clearSent();
+  ASSERT_EQ(join("Eve"), 3);
+  EXPECT_EQ(sentTo(3, {"CMD_justwatching"}), Strings{"CMD_justwatching+1+1"});
+}
+
 TEST_F(Seats, ChatAndActionsAreRelayedWhole) {
   join("Ann");
   join("Bob");

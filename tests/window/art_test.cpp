@@ -120,6 +120,6 @@ TEST(Art, SceneDrawsPawnsAtTheirPlaces) {
   EXPECT_LE(hueDistance(pawnAt(squarePlace(30)), green), 15);
   EXPECT_LE(hueDistance(pawnAt(blockPlace(30)), green), 15);
   EXPECT_GT(boardPixel(squarePlace(30) + QPoint(7, 16)).value(), 220);  // cream without it
-  const auto places = art::arrivalPlaces(2, scene.positions[1]);
+  const auto places = placeWithBlocks(2, scene.positions[1]);
   EXPECT_EQ(places[1], blockPlace(30));
 }

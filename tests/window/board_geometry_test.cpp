@@ -157,12 +157,17 @@ TEST(BoardGeometry, BlocksAreOffsetAndLonePawnsRecentred) {
   }
 }
 
-TEST(BoardGeometry, LateJoinPlacesBlocksExactlyOnTop) {
-  const SeatPlaces places = placeExactly(2, {40, 40, 0, 99});
-  EXPECT_EQ(places[0], squarePlace(40));
-  EXPECT_EQ(places[1], squarePlace(40));
-  EXPECT_EQ(places[2], startSpot(2, 3));
-  EXPECT_EQ(places[3], goalSpot(2, 4));
+TEST(BoardGeometry, WholeBoardPlacesBlocksSideBySide) {
+  // Seat 2: a block on a vertical square (40), its goal and start area hold several pawns.
+  SeatPlaces places = placeWithBlocks(2, {40, 0, 40, 0});
+  EXPECT_EQ(places, (SeatPlaces{squarePlace(40), startSpot(2, 2), squarePlace(40) + QPoint{-16, 0},
+                                startSpot(2, 4)}));
+  places = placeWithBlocks(2, {99, 99, 0, 0});
+  EXPECT_EQ(places, (SeatPlaces{goalSpot(2, 1), goalSpot(2, 2), startSpot(2, 3), startSpot(2, 4)}));
+  // Seat 3: a block on a horizontal square (45) and one in its home column (78).
+  places = placeWithBlocks(3, {78, 45, 45, 78});
+  EXPECT_EQ(places, (SeatPlaces{squarePlace(78), squarePlace(45), squarePlace(45) + QPoint{-4, -17},
+                                squarePlace(78) + QPoint{-4, -17}}));
 }
 
 TEST(BoardGeometry, MarkersCoverTheirTarget) {

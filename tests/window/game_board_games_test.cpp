@@ -3,6 +3,7 @@
 #include "net/wire_codec.h"
 #include "window/board_geometry.h"
 #include "window/game_board_fixture.h"
+#include "window/target_markers.h"
 
 #include <string>
 
@@ -161,9 +162,9 @@ TEST_F(GameBoardFixture, LateJoinReportDrawsTheRunningGame) {
   EXPECT_TRUE(state().blocking);
   EXPECT_TRUE(state().pouncing);
   EXPECT_EQ(view().rules.limit, "Block Limit: 3");  // the report does not carry it
-  // A block shows as two pawns exactly on top of each other.
+  // A block shows both pawns, the higher one beside the lower (45 is a horizontal square).
   EXPECT_EQ(view().pawn(2, 1).place, geometry::squarePlace(45));
-  EXPECT_EQ(view().pawn(2, 2).place, geometry::squarePlace(45));
+  EXPECT_EQ(view().pawn(2, 2).place, geometry::blockPlace(45));
   EXPECT_EQ(view().pawn(1, 1).place, geometry::goalSpot(1, 1));
   EXPECT_EQ(view().pawn(3, 2).place, geometry::goalSpot(3, 2));
   EXPECT_EQ(state().position(2, 3), 83);
@@ -182,6 +183,24 @@ TEST_F(GameBoardFixture, LateJoinReportDrawsTheRunningGame) {
   EXPECT_FALSE(state().mayMove);
   EXPECT_TRUE(sounds.started.isEmpty());
   for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(view().seat(seat).progressWidth, 0);
+}
+
+// A late joiner cannot know which blocks stood when the running turn began: it takes the blocks
+// of the report, so a block reported for the seat to move may not re-form elsewhere.
+TEST_F(GameBoardFixture, LateJoinerTakesTheReportedBlocksAsTheTurnsOwn) {
+  newBoard(2);
+  board.locations(
+      "2+2+2+1+0+1+1+t+f+3+4+0+0+0+0+0+0+0+0+"
+      "0+0+0+0+45+45+0+0+0+0+0+0+0+0+0+0+");
+  EXPECT_EQ(state().turnStartBlocks, (play::Blockmates{0, 2, 1, 0, 0}));
+  board.movehim("2+1+1+48+30+0+0+0+0+0+0+0+0+t+");
+  // Pawn 2 may not join pawn 1 on 48 (3 steps), but may pass it with 4.
+  EXPECT_EQ(play::markerTarget(state(), 2, 3), 0);
+  EXPECT_EQ(play::markerTarget(state(), 2, 4), 49);
+  // The next turn of the seat starts afresh from the board it finds.
+  board.getnextplayer("3+1+");
+  board.getnextplayer("2+1+");
+  EXPECT_EQ(state().turnStartBlocks, (play::Blockmates{}));
 }
 
 TEST_F(GameBoardFixture, LateJoinReportForTheSeatToMoveKeepsAUsedDieAtZero) {

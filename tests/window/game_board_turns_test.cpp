@@ -1,6 +1,7 @@
 // Turn notices: the seat to move, the roll, passes, penalties and the Block Limit warning.
 #include "window/board_geometry.h"
 #include "window/game_board_fixture.h"
+#include "window/target_markers.h"
 
 namespace {
 
@@ -135,6 +136,27 @@ TEST_F(GameBoardFixture, WarningFlashesForTwoSecondsOnTheOwnPawnOnly) {
   EXPECT_EQ(frames[0], 1);
   EXPECT_EQ(frames[1], 0);
   EXPECT_FALSE(view().warning.visible);
+}
+
+// The blocks a turn began with are those standing at its next-player notice; a roll again after
+// doubles goes on with the same turn and keeps them, even once the block has been broken.
+TEST_F(GameBoardFixture, TurnKeepsItsStartingBlocksThroughARollAgain) {
+  board.startthegame("Ann+0+0+1+1+t+t+0+0+");
+  board.movehim("1+1+1+40+0+0+0+0+0+0+0+0+0+f+");
+  board.movehim("1+1+2+40+0+0+0+0+0+0+0+0+0+f+");
+  board.movehim("2+1+1+50+0+0+0+0+0+0+0+0+0+f+");
+  board.getnextplayer("1+1+");
+  EXPECT_EQ(state().turnStartBlocks, (play::Blockmates{0, 2, 1, 0, 0}));
+  board.hisdice("1+2+3+3+3+3+0+");
+  board.movehim("1+1+1+43+0+0+0+0+0+0+0+0+0+t+");
+  board.rollagain("1+");
+  board.getnextplayer("1+1+");
+  EXPECT_EQ(state().turnStartBlocks, (play::Blockmates{0, 2, 1, 0, 0}));
+  board.hisdice("1+2+3+1+0+0+0+");
+  EXPECT_EQ(play::markerTarget(state(), 2, 3), 0);  // would re-form the turn's block on 43
+  // Another seat's turn is judged from its own start.
+  board.getnextplayer("2+1+");
+  EXPECT_EQ(state().turnStartBlocks, (play::Blockmates{}));
 }
 
 }  // namespace

@@ -99,12 +99,70 @@ TEST(TargetMarkers, EntryTakesTheFirstFive) {
       {6, 4, 2, 3, std::nullopt},
   };
   for (const auto& c : cases) {
-    play::GameState state;
+    play::GameState state = board(1, {});
     state.dice = {c.die1, c.die2};
     state.bonus(play::kDoublesExtra1) = c.extra1;
     state.bonus(play::kDoublesExtra2) = c.extra2;
-    EXPECT_EQ(play::entryOption(state), c.option) << c.die1 << " " << c.die2 << " " << c.extra1;
+    EXPECT_EQ(play::entryOption(state, 1), c.option) << c.die1 << " " << c.die2 << " " << c.extra1;
   }
+}
+
+// What the host refuses is not offered: the entry square must be open, a partner's pawn is not
+// captured by a landing move, and a block from the start of the turn does not re-form.
+TEST(TargetMarkers, OffersOnlyWhatTheRulesAllow) {
+  const auto teamGame = [](play::GameState state) {
+    state.teamGame = true;
+    return state;
+  };
+  // Seat 1 to move; its pawns 1 and 2 stood together on 40 when the turn began.
+  const auto blockOf1And2 = [](play::GameState state) {
+    state.seatToMove = 1;
+    state.turnStartBlocks = {0, 2, 1, 0, 0};
+    return state;
+  };
+  const struct {
+    const char* what;
+    play::GameState state;
+    int pawn;
+    int value;
+    int target;
+  } cases[] = {
+      {"entry onto an opponent's block", board(1, {{2, 1, 5}, {2, 2, 5}}), 1, 5, 0},
+      {"entry onto a lone opponent captures it", board(1, {{2, 1, 5}}), 1, 5, 5},
+      {"entry onto a lone opponent without Pouncing", board(1, {{2, 1, 5}}, true, false), 1, 5, 0},
+      {"entry onto two own pawns", board(1, {{1, 2, 5}, {1, 3, 5}}), 1, 5, 0},
+      {"entry onto an own pawn without Blocking", board(1, {{1, 2, 5}}, false), 1, 5, 0},
+      {"entry onto a lone partner captures it too", teamGame(board(1, {{2, 1, 5}})), 1, 5, 5},
+      {"Team Game: landing on a partner", teamGame(board(1, {{1, 1, 10}, {2, 1, 13}})), 1, 3, 0},
+      {"Team Game: landing on an opponent", teamGame(board(1, {{1, 1, 10}, {3, 1, 13}})), 1, 3, 13},
+      {"a turn's block re-forming off a safe square",
+       blockOf1And2(board(1, {{1, 1, 43}, {1, 2, 40}})), 2, 3, 0},
+      {"a turn's block re-forming on a safe square",
+       blockOf1And2(board(1, {{1, 1, 46}, {1, 2, 40}})), 2, 6, 46},
+      {"another own pawn joining off a safe square",
+       blockOf1And2(board(1, {{1, 1, 43}, {1, 2, 40}, {1, 3, 40}})), 3, 3, 43},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(play::markerTarget(c.state, c.pawn, c.value), c.target) << c.what;
+  }
+  // The one-click entry follows the same judgement.
+  play::GameState blocked = board(1, {{2, 1, 5}, {2, 2, 5}});
+  blocked.dice = {5, 2};
+  EXPECT_EQ(play::entryOption(blocked, 1), std::nullopt);
+  blocked.position(2, 2) = 0;
+  EXPECT_EQ(play::entryOption(blocked, 1), 1);
+}
+
+TEST(TargetMarkers, MovablePawnsAreThoseWithAnOffer) {
+  // Seat 1 holds a 3: pawn 1 may move, pawn 2 is stopped by a block, pawn 3 sits on its goal and
+  // pawn 4 needs a 5 to enter, which a 3 and a 2 together give.
+  play::GameState state = board(1, {{1, 1, 10}, {1, 2, 20}, {2, 1, 22}, {2, 2, 22}, {1, 3, 97}});
+  state.dice = {3, 0};
+  EXPECT_EQ(play::movablePawns(state), (std::array<bool, 4>{true, false, false, false}));
+  state.dice = {3, 2};
+  EXPECT_EQ(play::movablePawns(state), (std::array<bool, 4>{true, false, false, true}));
+  state.ownSlot = 5;
+  EXPECT_EQ(play::movablePawns(state), (std::array<bool, 4>{}));
 }
 
 }  // namespace

@@ -8,16 +8,6 @@ namespace art {
 
 using namespace geometry;
 
-SeatPlaces arrivalPlaces(int seat, const SeatPositions& positions) {
-  SeatPositions arrived{};
-  SeatPlaces places = placeExactly(seat, arrived);
-  for (int pawn = 1; pawn <= kPawnCount; ++pawn) {
-    arrived[pawn - 1] = positions[pawn - 1];
-    places = placeAfterMove(seat, arrived, places, pawn);
-  }
-  return places;
-}
-
 void paintScene(QPainter& painter, const BoardScene& scene, qreal dpr) {
   painter.drawPixmap(kBoardPlace, board(dpr));
   if (scene.seatToMove != 0) {
@@ -25,7 +15,7 @@ void paintScene(QPainter& painter, const BoardScene& scene, qreal dpr) {
   }
   for (int seat = 1; seat <= kSeatCount; ++seat) {
     const QPixmap picture = pawn(seat, dpr);
-    for (const QPoint& place : arrivalPlaces(seat, scene.positions[seat - 1])) {
+    for (const QPoint& place : placeWithBlocks(seat, scene.positions[seat - 1])) {
       painter.drawPixmap(place, picture);
     }
   }

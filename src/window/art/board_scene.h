@@ -27,9 +27,6 @@ struct BoardScene {
   std::vector<Marker> markers;
 };
 
-// Where each pawn of a seat is drawn when its pawns arrived in pawn order.
-geometry::SeatPlaces arrivalPlaces(int seat, const geometry::SeatPositions& positions);
-
 // Paints the scene in logical coordinates relative to panel_theboard's top-left corner.
 void paintScene(QPainter& painter, const BoardScene& scene, qreal dpr);
 
