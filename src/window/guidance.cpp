@@ -1,6 +1,6 @@
 #include "window/guidance.h"
 
-#include "window/movable_pawns.h"
+#include "window/target_markers.h"
 
 #include <algorithm>
 

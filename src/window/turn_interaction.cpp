@@ -4,7 +4,6 @@
 #include "net/wire_codec.h"
 #include "window/board_geometry.h"
 #include "window/game_board.h"
-#include "window/movable_pawns.h"
 #include "window/target_markers.h"
 
 namespace play {
