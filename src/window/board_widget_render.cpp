@@ -1,5 +1,6 @@
 // Drawing the view: every widget of the board area takes its place, picture, text and
 // visibility from it.
+#include "net/protocol.h"
 #include "widgets/image_button.h"
 #include "window/art/art.h"
 #include "window/board_geometry.h"
@@ -100,6 +101,9 @@ void BoardWidget::placePawns() {
                              .dice = {view.dice[0].place, view.dice[1].place}};
   if (const int s = scene.guidance.seat) {
     scene.pawns = drawnPlaces_[s - 1];
+    for (int p = 1; p <= play::kPawnCount; ++p) {
+      scene.waiting[p - 1] = model_.state().position(s, p) == protocol::kStartArea;
+    }
   }
   guidance_->setScene(scene);
 }

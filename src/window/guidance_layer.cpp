@@ -16,6 +16,30 @@ constexpr QColor kGlow{255, 236, 150};
 constexpr QColor kRing{255, 255, 255};
 
 QRect pawnRect(QPoint place) { return {place, kPawnSize}; }
+
+// Round the start disc, just outside its rim.
+QRect discRect(int seat) {
+  const int r = geometry::kStartDiscRadius + 5;
+  return {geometry::startDiscCentre(seat) - QPoint(r, r), QSize(2 * r, 2 * r)};
+}
+
+bool enteringPawn(const GuidanceLayer::Scene& scene) {
+  for (int p = 1; p <= play::kPawnCount; ++p) {
+    if (scene.guidance.movable[p - 1] && scene.waiting[p - 1]) return true;
+  }
+  return false;
+}
+
+void paintDiscRing(QPainter& painter, int seat, qreal level) {
+  const QRectF ring = QRectF(discRect(seat)).adjusted(2, 2, -2, -2);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(QColor(0, 0, 0, 110), 5));
+  painter.drawEllipse(ring);
+  QColor light = kRing;
+  light.setAlphaF(0.55 + 0.45 * level);
+  painter.setPen(QPen(light, 2.5));
+  painter.drawEllipse(ring);
+}
 QRect dieRect(QPoint place) { return {place, kDieSize}; }
 
 void paintPawnGlow(QPainter& painter, QPoint place, qreal level) {
@@ -105,6 +129,7 @@ QRegion GuidanceLayer::area(const Scene& scene) const {
       add(pawnRect(scene.pawns[p - 1]).adjusted(-m, -m, m, m));
     }
   }
+  if (enteringPawn(scene)) add(discRect(shown.seat));
   return region;
 }
 
@@ -118,6 +143,7 @@ void GuidanceLayer::paintEvent(QPaintEvent*) {
   if (shown.dice) {
     for (QPoint die : scene_.dice) paintDieGlow(painter, die, level);
   }
+  if (enteringPawn(scene_)) paintDiscRing(painter, shown.seat, level);
   for (int p = 1; p <= play::kPawnCount; ++p) {
     if (shown.movable[p - 1]) paintPawnGlow(painter, scene_.pawns[p - 1], level);
   }

@@ -19,6 +19,9 @@ class GuidanceLayer : public QWidget {
   struct Scene {
     play::Guidance guidance;
     std::array<QPoint, play::kPawnCount> pawns{};  // the highlighted seat's pawns as drawn now
+    // Which of them wait in the start area: a glow on the seat's own coloured disc would not
+    // show, so the disc gets a ring instead.
+    std::array<bool, play::kPawnCount> waiting{};
     std::array<QPoint, 2> dice{};
 
     bool operator==(const Scene&) const = default;

@@ -2,6 +2,7 @@
 // breathes before it holds still.
 #include "window/guidance.h"
 
+#include "window/board_geometry.h"
 #include "window/board_widget.h"
 #include "window/guidance_layer.h"
 #include "window/pulse.h"
@@ -137,3 +138,25 @@ TEST(GuidanceLayer, TheBoardLightsTheOwnTurnOnlyAndLiesUnderThePawns) {
 }
 
 }  // namespace
+
+// A glow on the seat's own coloured disc would not show: an entry lights a ring round the disc.
+TEST(GuidanceLayer, AnEntryRingsTheStartDisc) {
+  QWidget panel;
+  GuidanceLayer layer(&panel, 1);
+  layer.resize(505, 505);  // panel_theboard
+  const QPoint centre = geometry::startDiscCentre(1);
+  const QPoint onRing = centre + QPoint(geometry::kStartDiscRadius + 3, 0);
+  const auto shownAt = [&](const GuidanceLayer::Scene& scene) {
+    layer.setScene(scene);
+    return layer.grab().toImage().pixelColor(onRing);
+  };
+  GuidanceLayer::Scene onTrack{.guidance = {.seat = 1, .movable = pawns(true, false, false, false)},
+                               .pawns = {QPoint(200, 200)}};
+  GuidanceLayer::Scene entering = onTrack;
+  entering.waiting = pawns(true, false, false, false);
+  entering.pawns[0] = centre;
+  const QColor without = shownAt(onTrack);
+  const QColor with = shownAt(entering);
+  EXPECT_NE(with, without);
+  EXPECT_GT(with.lightness(), without.lightness());
+}
