@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/bot_level.h"
 #include "host/bot_speed.h"
 #include "host/game_state.h"
 #include "host/host_ports.h"
@@ -34,6 +35,8 @@ struct HostOptions {
   bool dedicated = false;
   // The bot delay in ms, read each time the bot timer is armed.
   std::function<int()> botDelay = [] { return kDefaultBotDelayMs; };
+  // The level of the bot playing a seat (1-4), read each time that bot acts.
+  std::function<BotLevel(int seat)> botLevel = [](int) { return BotLevel::Normal; };
 };
 
 class GameHost {
@@ -60,6 +63,10 @@ class GameHost {
   void startgame(std::string_view starter, const HouseRules& requested);
 
   void setBotDelay(std::function<int()> provider) { options_.botDelay = std::move(provider); }
+  void setBotLevel(std::function<BotLevel(int seat)> provider) {
+    options_.botLevel = std::move(provider);
+  }
+  BotLevel botLevel(int seat) const { return options_.botLevel(seat); }
   // Receives a copy of every notice sent to all connections (the copy a spy gets), whether
   // anybody is connected or not.
   void setMonitor(std::function<void(std::string_view)> monitor) { monitor_ = std::move(monitor); }

@@ -52,6 +52,10 @@ void TServer::setBotDelay(std::function<int()> botDelay) {
   core_->setBotDelay(std::move(botDelay));
 }
 
+void TServer::setBotLevel(std::function<host::BotLevel(int seat)> botLevel) {
+  core_->setBotLevel(std::move(botLevel));
+}
+
 void TServer::setMonitor(std::function<void(std::string_view)> monitor) {
   core_->setMonitor(std::move(monitor));
 }

@@ -46,6 +46,8 @@ class TServer : public QObject, private host::Outbox, private host::Scheduler {
   quint16 port() const { return Sock1_.port(); }
   // Where the bot delay comes from: the hosting window's Bot Speed.
   void setBotDelay(std::function<int()> botDelay);
+  // Where the bots' level comes from: the hosting window's Bot Level, or the host's option.
+  void setBotLevel(std::function<host::BotLevel(int seat)> botLevel);
   // Sees every notice sent to all connections, as a spy would.
   void setMonitor(std::function<void(std::string_view)> monitor);
 
