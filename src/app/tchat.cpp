@@ -15,6 +15,7 @@
 #include "widgets/single_message_box.h"
 #include "window/board_widget.h"
 #include "window/bot_takeover_panel.h"
+#include "window/keyboard_play.h"
 #include "window/turn_interaction.h"
 
 #include <QCloseEvent>

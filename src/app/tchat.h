@@ -34,8 +34,9 @@ class Tabout;
 class Tdownload;
 class Tgamestart;
 namespace play {
+class KeyboardPlay;
 class TurnInteraction;
-}
+}  // namespace play
 class Thelp;
 class Tphrases;
 class Tspylist;
@@ -136,8 +137,10 @@ class Tchat : public QMainWindow {
 
   // The board, its game notices and the sound options.
   void buildBoard();
-  // The user's clicks on the board in a turn.
+  // The user's clicks and keys on the board in a turn.
   void buildTurn();
+  // F6: the keyboard goes from the chat entry to the board and back.
+  void switchKeyboard();
 
   // Chat: the entry, colours, text size, scrolling, clearing, copy and paste, phrase buttons.
   void buildChat();
@@ -223,9 +226,10 @@ class Tchat : public QMainWindow {
   };
   SoundItems soundItems_;
 
-  // The user's clicks in a turn and the game options dialog (tchat_turn.cpp).
+  // The user's clicks and keys in a turn and the game options dialog (tchat_turn.cpp).
   struct TurnState {
     std::unique_ptr<play::TurnInteraction> interaction;
+    std::unique_ptr<play::KeyboardPlay> keys;
     Tgamestart* gamestart = nullptr;
   };
   TurnState turn_;

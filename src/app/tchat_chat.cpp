@@ -28,6 +28,8 @@ void Tchat::buildChat() {
   connect(chat_.phraseButtons, &PhraseButtons::phraseAction, this, &Tchat::sendPhrase);
 
   connect(mychat_, &ChatEntry::sendRequested, this, &Tchat::sendit);
+  // The keyboard starts in the entry, not in the pane above it.
+  mychat_->setFocus();
   connect(mainchat_, &ChatPane::entryFocusWanted, this, [this] { mychat_->setFocus(); });
   mainchat_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(mainchat_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {

@@ -1,10 +1,14 @@
-// The main window's side of a turn: the user's clicks on the board go to the turn interaction,
-// and the Start button and File > "Start Game" open the game options dialog.
+// The main window's side of a turn: the user's clicks and keys on the board go to the turn
+// interaction, and the Start button and File > "Start Game" open the game options dialog.
 #include "app/tchat.h"
 
+#include "chat/chat_entry.h"
 #include "dialogs/tgamestart.h"
 #include "window/board_widget.h"
+#include "window/keyboard_play.h"
 #include "window/turn_interaction.h"
+
+#include <QShortcut>
 
 void Tchat::setGameStartDialog(Tgamestart* gamestart) {
   turn_.gamestart = gamestart;
@@ -39,4 +43,17 @@ void Tchat::buildTurn() {
           [turn](int seat) { turn->button_pass1Click(seat); });
   connect(board_, &BoardWidget::errorOkClicked, this, [turn] { turn->Image3Click(); });
   connect(board_, &BoardWidget::startClicked, this, &Tchat::button_startClick);
+
+  turn_.keys = std::make_unique<play::KeyboardPlay>(board_->model(), *turn);
+  board_->setKeyHandler([keys = turn_.keys.get()](int key) { return keys->keyPressed(key); });
+  auto* f6 = new QShortcut(QKeySequence(Qt::Key_F6), this);
+  connect(f6, &QShortcut::activated, this, &Tchat::switchKeyboard);
+}
+
+void Tchat::switchKeyboard() {
+  if (board_->hasFocus()) {
+    mychat_->setFocus(Qt::ShortcutFocusReason);
+  } else {
+    board_->setFocus(Qt::ShortcutFocusReason);
+  }
 }

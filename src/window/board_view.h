@@ -79,6 +79,7 @@ struct BoardView {
   std::array<Die, 2> dice{};
   std::array<BonusWidget, kBonusWidgets> bonuses{};
   std::array<Marker, kMarkers> markers{};
+  int focusedMarker = 0;  // the marker the keyboard's ring is on; 0 none
   std::array<Seat, kSeatCount> seats{};
   bool teamLabels = false;
   bool startButton = false;

@@ -6,10 +6,13 @@
 #include "widgets/palette.h"
 #include "widgets/plain_text.h"
 #include "window/board_geometry.h"
+#include "window/board_speech.h"
+#include "window/focus_ring.h"
 #include "window/guidance_layer.h"
 #include "window/picture_widget.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -29,10 +32,18 @@ constexpr QSize kTeamLabelSize{56, 15};
 
 QString numbered(const char* name, int n) { return QLatin1String(name) + QString::number(n); }
 
+// "Yellow turn frame" and the like: a seat's widget as a screen reader names it.
+QString seatNamed(int seat, const char* what) {
+  return play::seatColourName(seat) + QLatin1Char(' ') + QLatin1String(what);
+}
+
 }  // namespace
 
 BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("panel_board"));
+  setAccessibleName(QStringLiteral("Game board"));
+  // The chat entry keeps the keyboard until the board is clicked or F6 hands it over.
+  setFocusPolicy(Qt::ClickFocus);
   layout_.place(this, kPanelBoard);
   buildBoard();
   buildRightSide();
@@ -74,13 +85,16 @@ ImageButton* BoardWidget::button(const QString& name, QWidget* parent) {
 void BoardWidget::buildBoard() {
   panelTheboard_ = new QWidget(this);
   panelTheboard_->setObjectName(QStringLiteral("panel_theboard"));
+  panelTheboard_->setAccessibleName(QStringLiteral("Board"));
   layout_.place(panelTheboard_, kPanelTheboard);
   QWidget* board = panelTheboard_;
 
   theboard_ = picture(QStringLiteral("theboard"), board);
+  theboard_->setAccessibleName(QStringLiteral("Track"));
   layout_.place(theboard_, QRect(kBoardPlace, kBoardSize));
   for (int s = 1; s <= kSeatCount; ++s) {
     seat(s).turnFrame = picture(numbered("image_turn", s), board);
+    seat(s).turnFrame->setAccessibleName(seatNamed(s, "turn frame"));
     layout_.place(seat(s).turnFrame, QRect(seatWidgets(s).turnFrame, kTurnFrameSize));
   }
   for (int s = 1; s <= kSeatCount; ++s) {
@@ -99,14 +113,17 @@ void BoardWidget::buildBoard() {
   }
   for (int s = 1; s <= kSeatCount; ++s) {
     seat(s).eyes = picture(numbered("image_eyes", s), board);
+    seat(s).eyes->setAccessibleName(seatNamed(s, "seat just watching"));
     layout_.place(seat(s).eyes, QRect(seatWidgets(s).eyes, kEyesSize));
   }
   // Under the pawns and dice it lights up.
   guidance_ = new GuidanceLayer(board);
+  guidance_->setAccessibleName(QStringLiteral("Highlights"));
   layout_.place(guidance_, QRect(QPoint(0, 0), kPanelTheboard.size()));
   for (int s = 1; s <= kSeatCount; ++s) {
     for (int p = 1; p <= play::kPawnCount; ++p) {
       PictureWidget* pawn = picture(QStringLiteral("piece_%1%2").arg(s).arg(p), board, true);
+      pawn->setAccessibleName(play::pawnName(s, p));
       connect(pawn, &PictureWidget::released, this,
               [this, s, p](Qt::MouseButton b) { emit pawnReleased(s, p, b); });
       seat(s).pawns[p - 1] = pawn;
@@ -114,10 +131,12 @@ void BoardWidget::buildBoard() {
   }
   for (int n = 1; n <= 2; ++n) {
     dice_[n - 1] = picture(numbered("dice_", n), board, true);
+    dice_[n - 1]->setAccessibleName(numbered("Die ", n));
     connect(dice_[n - 1], &PictureWidget::clicked, this, &BoardWidget::diceClicked);
   }
   const auto bonus = [&](int n) {
     bonuses_[n - 1] = picture(numbered("image_bonus", n), board);
+    bonuses_[n - 1]->setAccessibleName(play::bonusName(n));
     const BonusWidget& widget = bonusWidget(n);
     layout_.place(
         bonuses_[n - 1],
@@ -125,20 +144,24 @@ void BoardWidget::buildBoard() {
   };
   const auto winner = [&](int s) {
     seat(s).winner = picture(numbered("image_winner", s), board);
+    seat(s).winner->setAccessibleName(seatNamed(s, "seat wins"));
     layout_.place(seat(s).winner, QRect(seatWidgets(s).winnerPlate, kWinnerSize));
   };
   const auto marker = [&](int n) {
     markers_[n - 1] = picture(numbered("piece_gray", n), board, true);
+    markers_[n - 1]->setAccessibleName(numbered("Target marker ", n));
     connect(markers_[n - 1], &PictureWidget::clicked, this, [this, n] { emit markerClicked(n); });
   };
   const auto pass = [&](int s) {
     seat(s).pass = button(numbered("button_pass", s), board);
+    seat(s).pass->setAccessibleName(QStringLiteral("Pass"));
     layout_.place(seat(s).pass, seatWidgets(s).passButton);
     seat(s).pass->setPicture([](qreal dpr) { return art::button(art::Button::Pass, dpr); });
     connect(seat(s).pass, &ImageButton::clicked, this, [this, s] { emit passClicked(s); });
   };
   const auto notPlaying = [&](int s) {
     seat(s).notPlaying = picture(numbered("image_x", s), board);
+    seat(s).notPlaying->setAccessibleName(seatNamed(s, "seat not playing"));
     layout_.place(seat(s).notPlaying, QRect(*seatWidgets(s).notPlaying, kNotPlayingSize));
   };
   bonus(3);
@@ -156,8 +179,10 @@ void BoardWidget::buildBoard() {
   pass(3);
   for (int n = 9; n <= play::kMarkers; ++n) marker(n);
   for (int n : {1, 2, 5, 6, 7, 8}) bonus(n);
+  focusRing_ = new FocusRing(board);
 
   start_ = button(QStringLiteral("button_start"), board);
+  start_->setAccessibleName(QStringLiteral("Start Game"));
   layout_.place(start_, kStartButtonPlace);
   start_->setPicture([](qreal dpr) { return art::button(art::Button::StartGame, dpr); });
   connect(start_, &ImageButton::clicked, this, &BoardWidget::startClicked);
@@ -171,9 +196,11 @@ void BoardWidget::buildBoard() {
     seat(s).team = team;
   }
   warning_ = picture(QStringLiteral("animated_warning"), board);
+  warning_->setAccessibleName(QStringLiteral("Block Limit warning"));
 
   // The refusal panel covers everything, clicks included.
   errorPanel_ = picture(QStringLiteral("panel_error"), board, true);
+  errorPanel_->setAccessibleName(QStringLiteral("Refused"));
   layout_.place(errorPanel_, kErrorPanel);
   errorText_ = label(QStringLiteral("label_error"), errorPanel_, 19);
   layout_.place(errorText_, kErrorText);
@@ -185,12 +212,14 @@ void BoardWidget::buildBoard() {
   ImageButton* ok = button(QStringLiteral("Image3"), errorPanel_);
   layout_.place(ok, kErrorOk);
   ok->setPicture([](qreal dpr) { return art::button(art::Button::Ok, dpr); });
+  ok->setAccessibleName(QStringLiteral("OK"));
   connect(ok, &ImageButton::clicked, this, &BoardWidget::errorOkClicked);
 }
 
 void BoardWidget::buildRightSide() {
   for (int s = 1; s <= kSeatCount; ++s) {
     seat(s).progress = picture(numbered("image_progress", s), this);
+    seat(s).progress->setAccessibleName(seatNamed(s, "progress"));
   }
   const auto text = [this](const char* name, const QRect& place, int pixels, Qt::Alignment align,
                            const QColor& colour) {
@@ -225,6 +254,31 @@ void BoardWidget::paintEvent(QPaintEvent*) {
     const QRectF groove(seatWidgets(s).progressBar, QSize(kProgressFullWidth, kProgressHeight));
     painter.drawRoundedRect(groove.adjusted(-1.5, -1.5, 1.5, 1.5), 3, 3);
   }
+  if (hasFocus()) {
+    // In the margin round the board picture.
+    const int margin = art::kFocusOutlineWidth;
+    art::focusOutline(painter, QRectF(kPanelTheboard.adjusted(-margin, -margin, margin, margin)));
+  }
+}
+
+void BoardWidget::keyPressEvent(QKeyEvent* event) {
+  if (keys_ && keys_(event->key())) {
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void BoardWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+  showFocusRing();
+}
+
+void BoardWidget::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+  showFocusRing();
 }
 
 void BoardWidget::setAnimateMoves(bool on) {
@@ -238,6 +292,7 @@ void BoardWidget::setScale(qreal scale) {
   if (scale == layout_.scale()) return;
   layout_.setScale(scale);
   guidance_->setScale(scale);
+  focusRing_->setScale(scale);
   showView();
   update();
 }

@@ -14,7 +14,9 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
+class FocusRing;
 class GuidanceLayer;
 class ImageButton;
 class PictureWidget;
@@ -41,6 +43,8 @@ class BoardWidget : public QWidget {
   qreal scale() const { return layout_.scale(); }
   // A logical point or rectangle of panel_theboard (or of the area) where it is on the screen.
   QRect toScreen(const QRect& logical) const { return layout_.toScreen(logical); }
+  // Takes the board's keys while it has the keyboard; says whether it used the key (a Qt::Key).
+  void setKeyHandler(std::function<bool(int key)> handler) { keys_ = std::move(handler); }
 
  signals:
   void diceClicked();
@@ -54,8 +58,11 @@ class BoardWidget : public QWidget {
 
  protected:
   void changeEvent(QEvent* event) override;
-  // The grooves the progress bars fill.
+  // The grooves the progress bars fill, and the frame that shows the board has the keyboard.
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   struct SeatWidgets {
@@ -83,6 +90,10 @@ class BoardWidget : public QWidget {
   void showSeat(int s, qreal dpr);
   void showPieces(qreal dpr);
   void showTexts();
+  // The ring round the marker in focus, shown while the board has the keyboard.
+  void showFocusRing();
+  // The spoken descriptions of the board, the dice, the markers and the turn line.
+  void describe();
   // Every pawn where it is drawn now (on its way, or at its place), and the highlights with them.
   void placePawns();
   int nowMs() const { return static_cast<int>(clock_.elapsed()); }
@@ -105,6 +116,8 @@ class BoardWidget : public QWidget {
   std::array<PictureWidget*, 2> dice_{};
   std::array<PictureWidget*, play::kBonusWidgets> bonuses_{};
   std::array<PictureWidget*, play::kMarkers> markers_{};
+  FocusRing* focusRing_ = nullptr;
+  std::function<bool(int key)> keys_;
   ImageButton* start_ = nullptr;
   PictureWidget* warning_ = nullptr;
   PictureWidget* errorPanel_ = nullptr;

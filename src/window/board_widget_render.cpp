@@ -4,7 +4,9 @@
 #include "widgets/image_button.h"
 #include "window/art/art.h"
 #include "window/board_geometry.h"
+#include "window/board_speech.h"
 #include "window/board_widget.h"
+#include "window/focus_ring.h"
 #include "window/guidance.h"
 #include "window/guidance_layer.h"
 #include "window/picture_widget.h"
@@ -17,6 +19,15 @@ using play::BoardView;
 
 void setText(QLabel* label, const QString& text) {
   if (label->text() != text) label->setText(text);
+}
+
+// Qt sends a screen reader an update at every set, so only real changes are set.
+void giveName(QWidget* widget, const QString& name) {
+  if (widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+
+void giveDescription(QWidget* widget, const QString& description) {
+  if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
 }
 
 }  // namespace
@@ -39,6 +50,7 @@ void BoardWidget::showView() {
   showPieces(dpr);
   start_->setVisible(view.startButton);
   showTexts();
+  describe();
 
   const BoardView::Warning& warning = view.warning;
   layout_.place(warning_, QRect(warning.place, geometry::kWarningSize));
@@ -56,6 +68,7 @@ void BoardWidget::showSeat(int s, qreal dpr) {
   const BoardView::Seat& view = model_.view().seat(s);
   SeatWidgets& widgets = seat(s);
   setText(widgets.name, view.caption);
+  giveName(widgets.name, play::seatColourName(s) + QStringLiteral(" seat: ") + view.caption);
   widgets.name->setToolTip(view.botName);
   widgets.turnFrame->setPicture(art::turnFrame(s, dpr));
   widgets.turnFrame->setVisible(view.turnFrame);
@@ -134,6 +147,33 @@ void BoardWidget::showPieces(qreal dpr) {
       widget->setPicture(art::marker(marker.seat, shape, dpr));
     }
     widget->setVisible(marker.visible);
+  }
+  showFocusRing();
+}
+
+void BoardWidget::showFocusRing() {
+  const BoardView& view = model_.view();
+  const bool shown =
+      hasFocus() && view.focusedMarker != 0 && view.marker(view.focusedMarker).visible;
+  if (shown) {
+    const int margin = art::kFocusOutlineWidth;
+    layout_.place(focusRing_,
+                  view.marker(view.focusedMarker).rect.adjusted(-margin, -margin, margin, margin));
+  }
+  focusRing_->setVisible(shown);
+}
+
+void BoardWidget::describe() {
+  const play::GameState& state = model_.state();
+  const BoardView& view = model_.view();
+  const QString turn = play::turnDescription(state, view);
+  giveDescription(this, turn);
+  giveDescription(status_, turn);
+  for (int n = 1; n <= 2; ++n) {
+    giveDescription(dice_[n - 1], play::dieDescription(state, view, n));
+  }
+  for (int n = 1; n <= play::kMarkers; ++n) {
+    giveDescription(markers_[n - 1], play::markerDescription(state, view, n));
   }
 }
 

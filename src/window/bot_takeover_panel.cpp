@@ -21,9 +21,11 @@ constexpr QRect kName{8, 30, 337, 24};
 constexpr QPoint kYes{115, 58};
 constexpr QPoint kNo{187, 58};
 
-ImageButton* answer(const QString& name, art::Button picture, QWidget* parent) {
+ImageButton* answer(const QString& name, const QString& spoken, art::Button picture,
+                    QWidget* parent) {
   auto* button = new ImageButton(parent);
   button->setObjectName(name);
+  button->setAccessibleName(spoken);
   button->setPicture([picture](qreal dpr) { return art::button(picture, dpr); });
   return button;
 }
@@ -32,15 +34,18 @@ ImageButton* answer(const QString& name, art::Button picture, QWidget* parent) {
 
 BotTakeoverPanel::BotTakeoverPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("panel_bottakeover"));
+  setAccessibleName(QStringLiteral("Bot take-over"));
   layout_.place(this, geometry::kErrorPanel);
   maroonLine(QStringLiteral("label_question"),
              QStringLiteral("Would you like the bot to take over for"), kQuestion);
   label_bottakeover_ =
       maroonLine(QStringLiteral("label_bottakeover"), QStringLiteral("Player?"), kName);
-  ImageButton* yes = answer(QStringLiteral("button_yes"), art::Button::Yes, this);
+  ImageButton* yes =
+      answer(QStringLiteral("button_yes"), QStringLiteral("Yes"), art::Button::Yes, this);
   layout_.place(yes, kYes);
   connect(yes, &ImageButton::clicked, this, &BotTakeoverPanel::yesClicked);
-  ImageButton* no = answer(QStringLiteral("button_no"), art::Button::No, this);
+  ImageButton* no =
+      answer(QStringLiteral("button_no"), QStringLiteral("No"), art::Button::No, this);
   layout_.place(no, kNo);
   connect(no, &ImageButton::clicked, this, &BotTakeoverPanel::noClicked);
   hide();

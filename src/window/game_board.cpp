@@ -109,6 +109,7 @@ void GameBoard::setprogress(int seat, int progress) {
 void GameBoard::cleargrays() {
   change([&] {
     for (BoardView::Marker& marker : view_.markers) marker = BoardView::Marker{};
+    view_.focusedMarker = 0;
   });
 }
 

@@ -81,6 +81,13 @@ TEST_F(HelpFixture, TheLicensePageCarriesTheNoticeAndTheWholeLicense) {
                        "license document, but changing it is not allowed."));
 }
 
+TEST_F(HelpFixture, TheGamePlayPageListsTheBoardKeys) {
+  const QString page = help.findChild<QTextEdit*>("memo3")->toPlainText();
+  for (const char* words : {"F6", "Space", "1 to 4", "Left", "Right", "Enter", "Esc"}) {
+    EXPECT_TRUE(page.contains(QLatin1String(words))) << words;
+  }
+}
+
 TEST_F(HelpFixture, AboutAsksForTheAboutWindow) {
   QSignalSpy wanted(&help, &Thelp::aboutWanted);
   help.show();
