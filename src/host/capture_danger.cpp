@@ -92,13 +92,16 @@ Rolls attackingRolls(const GameState& game, int attacker, int victim, int square
 
 }  // namespace
 
+double hitChance(const GameState& game, int attacker, int victim, int square) {
+  return std::popcount(attackingRolls(game, attacker, victim, square)) / 36.0;
+}
+
 double captureChance(const GameState& game, int seat, int square) {
   if (!game.rules.pouncing || !isTrackSquare(square)) return 0.0;
   double escapes = 1.0;
   for (int attacker = 1; attacker <= kSeatCount; ++attacker) {
     if (attacker == seat || !seatPlays(game, attacker)) continue;
-    const int hits = std::popcount(attackingRolls(game, attacker, seat, square));
-    escapes *= 1.0 - hits / 36.0;
+    escapes *= 1.0 - hitChance(game, attacker, seat, square);
   }
   return 1.0 - escapes;
 }

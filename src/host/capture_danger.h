@@ -12,4 +12,8 @@ namespace host {
 // entry square while that opponent still has pawns to bring out.
 double captureChance(const GameState& game, int seat, int square);
 
+// The chance, 0 to 1, that one roll of the attacker sends back the victim's lone pawn on the
+// square (without regard to Pouncing).
+double hitChance(const GameState& game, int attacker, int victim, int square);
+
 }  // namespace host

@@ -1,7 +1,7 @@
 #pragma once
 // How good a position is for a seat at the end of its turn, in squares of progress: its pawns'
-// way along, less what the opponents' next rolls may take from it, plus its blocks in front of
-// opponents, less the opponents' own way along.
+// way along, less what the opponents' next rolls may capture, plus its blocks in front of
+// opponents and its own chances of a capture on its next roll, less the opponents' way along.
 
 #include "host/game_state.h"
 
