@@ -72,14 +72,15 @@ bool pathClear(const GameState& game, int attacker, int fromStep, int toStep) {
 Rolls attackingRolls(const GameState& game, int attacker, int victim, int square) {
   const int targetStep = stepsFromEntry(attacker, square);
   if (targetStep < 0) return 0;  // the square lies beyond the attacker's turn-off
+  const bool mayEnter =
+      hasPawnsInStart(game, attacker) && game.pawns.pawnsOn(entrySquare(attacker)) < 2;
+  // Entering captures a lone pawn on the entry square, safe as it is and partner or not.
+  if (targetStep == 0) return mayEnter ? kEnterAndReach[0] : 0;
+  // Anywhere else safe squares are safe, and partners never capture each other.
+  if (isSafeSquare(square) || (game.rules.teamGame && attacker == partnerSeat(victim))) return 0;
   Rolls rolls = 0;
-  if (hasPawnsInStart(game, attacker) && targetStep <= kFarthestReach &&
-      game.pawns.pawnsOn(entrySquare(attacker)) < 2 && pathClear(game, attacker, 0, targetStep)) {
+  if (mayEnter && targetStep <= kFarthestReach && pathClear(game, attacker, 0, targetStep)) {
     rolls |= kEnterAndReach[targetStep];
-  }
-  // Entering is the only capture on a safe square; partners never capture each other otherwise.
-  if (isSafeSquare(square) || (game.rules.teamGame && attacker == partnerSeat(victim))) {
-    return rolls;
   }
   for (int pawn = 1; pawn <= kPawnCount; ++pawn) {
     const int fromStep = stepsFromEntry(attacker, game.pawns.position(attacker, pawn));
