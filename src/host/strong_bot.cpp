@@ -17,7 +17,7 @@ bool mayPass(const GameState& game, int seat) {
 }
 
 // What tells two positions of one turn apart: the mover's squares, which opponent pawns have
-// been sent back, the values still held and the pass flag. 58 bits, so no two differ alike.
+// been sent back, the values still held and the pass flag, packed exactly into 59 bits.
 std::uint64_t turnKey(const GameState& game, int seat) {
   std::uint64_t key = 0;
   const auto push = [&key](std::uint64_t value, int bits) { key = key << bits | value; };
