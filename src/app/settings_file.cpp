@@ -47,6 +47,8 @@ Settings readSettings(const IniDocument& file, const QString& section) {
   s.playSounds = text("Playsounds", "true") != QLatin1String("false");
   s.animateMoves = text("Animatemoves", "true") != QLatin1String("false");
   s.botSpeed = botSpeedOf(text("Botspeed", ""));
+  s.botLevel =
+      text("Botlevel", "0") == QLatin1String("1") ? host::BotLevel::Strong : host::BotLevel::Normal;
   s.turnSound = text("Turnsound", "0") == QLatin1String("1") ? 1 : 0;
   return s;
 }
@@ -67,6 +69,7 @@ void writeSettings(IniDocument& file, const QString& section, const Settings& s)
   text("Actioncolor", colourtext::toText(s.actionColour));
   for (const Settings::Box& box : s.boxes) integer(box.key, box.value);
   integer("Botspeed", s.botSpeed);
+  integer("Botlevel", static_cast<int>(s.botLevel));
   integer("Turnsound", s.turnSound);
   integer("Limits", s.blockLimit);
   text("Playsounds", s.playSounds ? QStringLiteral("true") : QStringLiteral("false"));

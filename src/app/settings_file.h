@@ -4,6 +4,7 @@
 
 #include "app/window_geometry.h"
 #include "chat/phrase_buttons.h"
+#include "host/bot_level.h"
 #include "host/bot_speed.h"
 
 #include <QColor>
@@ -40,8 +41,9 @@ struct Settings {
   Phrases phrases{};
   bool playSounds = true;
   int botSpeed = host::kNormalBotDelayMs;  // one of the three Bot Speed delays
-  int turnSound = 0;                       // 0 Classic, 1 New
-  bool animateMoves = true;                // pawns slide rather than jump
+  host::BotLevel botLevel = host::BotLevel::Normal;
+  int turnSound = 0;         // 0 Classic, 1 New
+  bool animateMoves = true;  // pawns slide rather than jump
 };
 
 // Every key; missing keys and numbers that are not numbers give the defaults above.

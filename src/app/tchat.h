@@ -3,6 +3,7 @@
 
 #include "app/shared_values.h"
 #include "chat/phrase_buttons.h"
+#include "host/bot_level.h"
 #include "host/bot_speed.h"
 #include "net/line_socket.h"
 #include "net/protocol.h"
@@ -78,6 +79,8 @@ class Tchat : public QMainWindow {
   const SharedValues& shared() const { return shared_; }
   // The delay the game host waits before each bot action, from Options > "Bot Speed".
   int botDelay() const { return botDelay_; }
+  // How well the game host's bots play, from Options > "Bot Level".
+  host::BotLevel botLevel() const;
   net::LineSocket& sock() { return sock_; }
   net::LineSocket& Sock11() { return sock11_; }
   ChatPane* mainchat() const { return mainchat_; }
@@ -216,6 +219,7 @@ class Tchat : public QMainWindow {
   ChatEntry* mychat_ = nullptr;
   QAction* StartGame1_ = nullptr;
   QActionGroup* botSpeed_ = nullptr;
+  QActionGroup* botLevel_ = nullptr;
   QAction* AnimateMoves1_ = nullptr;  // the board follows it (tchat_board.cpp)
 
   // The sound items of the Options menu, which the sound player follows (tchat_board.cpp).

@@ -80,6 +80,14 @@ void Tchat::buildMenus() {
   botSpeed_ = radioGroup(botSpeed, {slow, normal, fast});
   normal->setChecked(true);
   connect(botSpeed_, &QActionGroup::triggered, this, &Tchat::BotSpeedClick);
+  QMenu* botLevel = addSubmenu(options, QStringLiteral("Bot Level"), "BotLevel1");
+  QAction* normalLevel = addValueItem(botLevel, QStringLiteral("Normal"), "NormalLevel1",
+                                      static_cast<int>(host::BotLevel::Normal));
+  QAction* strongLevel = addValueItem(botLevel, QStringLiteral("Strong"), "StrongLevel1",
+                                      static_cast<int>(host::BotLevel::Strong));
+  botLevel_ = radioGroup(botLevel, {normalLevel, strongLevel});
+  normalLevel->setChecked(true);
+  connect(botLevel_, &QActionGroup::triggered, this, &Tchat::saveinifile);
   AnimateMoves1_ = addCheckItem(options, QStringLiteral("Animate Moves"), "AnimateMoves1", true);
   options->addSeparator();
   connect(addItem(options, QStringLiteral("Text Color"), "TextColor1"), &QAction::triggered, this,
@@ -147,6 +155,10 @@ void Tchat::buildMenus() {
   QAction* paste = addItem(entry, QStringLiteral("Paste"), "Paste1");
   paste->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
   connect(paste, &QAction::triggered, this, &Tchat::Paste1Click);
+}
+
+host::BotLevel Tchat::botLevel() const {
+  return static_cast<host::BotLevel>(botLevel_->checkedAction()->data().toInt());
 }
 
 void Tchat::BotSpeedClick(QAction* item) {

@@ -61,6 +61,7 @@ void Tchat::loadinifile() {
   AnimateMoves1_->setChecked(settings.animateMoves);
   checkItemWithValue(botSpeed_, settings.botSpeed);
   botDelay_ = settings.botSpeed;
+  checkItemWithValue(botLevel_, static_cast<int>(settings.botLevel));
   (settings.turnSound == 1 ? soundItems_.New1 : soundItems_.Classic1)->setChecked(true);
 }
 
@@ -79,6 +80,7 @@ QMessageBox* Tchat::saveSettingsAt(const QRect& geometry) {
   }
   settings.blockLimit = turn_.gamestart->limit();
   settings.botSpeed = botDelay_;
+  settings.botLevel = botLevel();
   settings.turnSound = soundItems_.New1->isChecked() ? 1 : 0;
   settings.playSounds = soundItems_.PlaySounds1->isChecked();
   settings.animateMoves = AnimateMoves1_->isChecked();

@@ -2,6 +2,7 @@
 
 #include "host/bot_choices.h"
 #include "host/game_host.h"
+#include "host/strong_bot.h"
 
 namespace host {
 
@@ -24,7 +25,18 @@ void GameHost::computerplay(int seat) {
 }
 
 void GameHost::computermove(int seat) {
-  if (const auto move = chooseComputerMove(game_, seat)) {
+  std::optional<BotMove> move;
+  if (botLevel(seat) == BotLevel::Strong) {
+    const StrongChoice choice = chooseStrongMove(game_, seat);
+    if (choice.pass) {
+      passTurn(seat);
+      return;
+    }
+    move = choice.move;
+  } else {
+    move = chooseComputerMove(game_, seat);
+  }
+  if (move) {
     moveit(seat, move->option, move->pawn);
   } else {
     // Nothing left to play: make sure the turn moves on (re-arming a running turn timer leaves

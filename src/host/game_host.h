@@ -110,6 +110,7 @@ class GameHost {
   bool checkforwin(int seat);
   void endTurn();
   void endTurnOfRemovedSeat();
+  void passTurn(int seat);
 
   // Dice and moves.
   void playerroll(int seat);

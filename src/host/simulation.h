@@ -28,6 +28,11 @@ class Simulation {
   // Also shows every notice of the games to the watcher, as a spy would see it.
   void setWatcher(std::function<void(std::string_view)> watcher) { watcher_ = std::move(watcher); }
 
+  // Which seats' bots play Strong (read each time a bot acts).
+  void setBotLevel(std::function<BotLevel(int seat)> provider) {
+    host_.setBotLevel(std::move(provider));
+  }
+
   const GameHost& host() const { return host_; }
 
  private:

@@ -108,11 +108,13 @@ void GameHost::endTurnOfRemovedSeat() {
 void GameHost::playerpass(int sender, std::string_view rest) {
   FieldReader fields(rest);
   const int seat = fields.number();
+  if (seat != sender) return;
+  passTurn(seat);
+}
+
+void GameHost::passTurn(int seat) {
   GameState& g = game_;
-  if (seat != sender || !g.running || seat != g.seatToMove || g.phase != TurnPhase::Move ||
-      !g.rules.passing) {
-    return;
-  }
+  if (!g.running || seat != g.seatToMove || g.phase != TurnPhase::Move || !g.rules.passing) return;
   g.seats[seat].passed = true;
   // Passing gives up the rest of the turn: no move may follow it.
   g.phase = TurnPhase::Between;

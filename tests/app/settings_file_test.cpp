@@ -24,6 +24,7 @@ TEST(SettingsFile, AnEmptyFileGivesEveryDefault) {
   for (const QString& phrase : s.phrases) EXPECT_TRUE(phrase.isEmpty());
   EXPECT_TRUE(s.playSounds);
   EXPECT_EQ(s.botSpeed, 1000);
+  EXPECT_EQ(s.botLevel, host::BotLevel::Normal);
   EXPECT_EQ(s.turnSound, 0);
   EXPECT_TRUE(s.animateMoves);
 }
@@ -41,6 +42,9 @@ TEST(SettingsFile, ReadsEachKeyByItsOwnRule) {
       {"Botspeed=500", [](const Settings& s) { EXPECT_EQ(s.botSpeed, 500); }},
       {"Botspeed=$1F4",
        [](const Settings& s) { EXPECT_EQ(s.botSpeed, 1000); }},  // text, not a number
+      {"Botlevel=1", [](const Settings& s) { EXPECT_EQ(s.botLevel, host::BotLevel::Strong); }},
+      {"Botlevel=2", [](const Settings& s) { EXPECT_EQ(s.botLevel, host::BotLevel::Normal); }},
+      {"Botlevel=$1", [](const Settings& s) { EXPECT_EQ(s.botLevel, host::BotLevel::Normal); }},
       {"Turnsound=1", [](const Settings& s) { EXPECT_EQ(s.turnSound, 1); }},
       {"Turnsound=01", [](const Settings& s) { EXPECT_EQ(s.turnSound, 0); }},
       {"Top=$10\nLeft=0x20\nWidth=800",
@@ -90,19 +94,22 @@ TEST(SettingsFile, WritesEveryKeyButThePhrasesInItsOrder) {
   s.phrases[0] = "never written here";
   s.playSounds = false;
   s.botSpeed = 500;
+  s.botLevel = host::BotLevel::Strong;
   s.turnSound = 1;
   s.animateMoves = false;
   IniDocument document;
   writeSettings(document, "rellodan", s);
 
-  EXPECT_EQ(document.bytes(),
-            "[rellodan]\nTextsize=12\nTop=50\nLeft=40\nWidth=800\nHeight=600\n"
-            "Textcolor=$00563412\nActioncolor=clRed\nPenalty=1\nPassing=1\nBlocking=1\n"
-            "Pouncing=1\nFull=0\nBotspeed=500\nTurnsound=1\nLimits=4\nPlaysounds=false\n"
-            "Animatemoves=false\n");
+  EXPECT_EQ(
+      document.bytes(),
+      "[rellodan]\nTextsize=12\nTop=50\nLeft=40\nWidth=800\nHeight=600\n"
+      "Textcolor=$00563412\nActioncolor=clRed\nPenalty=1\nPassing=1\nBlocking=1\n"
+      "Pouncing=1\nFull=0\nBotspeed=500\nBotlevel=1\nTurnsound=1\nLimits=4\nPlaysounds=false\n"
+      "Animatemoves=false\n");
   const Settings back = readSettings(document, "rellodan");
   EXPECT_EQ(back.geometry, s.geometry);
   EXPECT_FALSE(back.animateMoves);
+  EXPECT_EQ(back.botLevel, host::BotLevel::Strong);
   EXPECT_EQ(back.textColour, s.textColour);
   EXPECT_TRUE(back.phrases[0].isEmpty());
 }

@@ -9,12 +9,14 @@
 #include "chat/phrase_buttons.h"
 #include "chat/tphrases.h"
 #include "dialogs/tgamestart.h"
+#include "host/server/tserver.h"
 
 #include <QAction>
 #include <QColorDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -90,6 +92,8 @@ TEST(TchatSettings, AFreshMachineTakesTheDefaultsOnArrivalAndWritesNothing) {
   EXPECT_EQ(boxes(copy.gamestart()), (std::vector<int>{1, 0, 1, 1, 0, 0}));
   EXPECT_EQ(copy.gamestart().limit(), 0);
   EXPECT_EQ(chat.botDelay(), 1000);
+  EXPECT_EQ(checkedItems(chat, {"NormalLevel1", "StrongLevel1"}), QStringList{"NormalLevel1"});
+  EXPECT_EQ(copy.server().core().botLevel(1), host::BotLevel::Normal);
   EXPECT_EQ(checkedItems(chat, {"N81", "N101", "N121", "N141"}), QStringList{"N81"});
   EXPECT_TRUE(item(chat, "PlaySounds1")->isChecked());
   EXPECT_FALSE(QFile::exists(table.settingsPath(0)));
@@ -97,11 +101,12 @@ TEST(TchatSettings, AFreshMachineTakesTheDefaultsOnArrivalAndWritesNothing) {
 
 TEST(TchatSettings, EveryStoredKeyIsAppliedOnceOnTheOwnArrival) {
   GameTable table;
-  table.putSettings(0,
-                    "[lobby]\nTextsize=10\n[RELLODAN]\nTop=$20\nLeft=40\nWidth=790\nHeight=0x23A\n"
-                    "Textsize=14\nTextcolor=clPurple\nActioncolor=$00008000\nPenalty=0\nPassing=1\n"
-                    "Blocking=0\nPouncing=0\nFull=1\nLimits=5\nPhrase1=Hi all\nPhrase3=\n"
-                    "Playsounds=false\nBotspeed=1500\nTurnsound=1\nAnimatemoves=false\n");
+  table.putSettings(
+      0,
+      "[lobby]\nTextsize=10\n[RELLODAN]\nTop=$20\nLeft=40\nWidth=790\nHeight=0x23A\n"
+      "Textsize=14\nTextcolor=clPurple\nActioncolor=$00008000\nPenalty=0\nPassing=1\n"
+      "Blocking=0\nPouncing=0\nFull=1\nLimits=5\nPhrase1=Hi all\nPhrase3=\n"
+      "Playsounds=false\nBotspeed=1500\nBotlevel=1\nTurnsound=1\nAnimatemoves=false\n");
   Tchat& ann = table.host("Ann");
   EXPECT_EQ(ann.frameGeometry(), QRect(40, 32, 790, 570));
   EXPECT_EQ(ann.storedGeometry(), QRect(40, 32, 790, 570));
@@ -116,6 +121,11 @@ TEST(TchatSettings, EveryStoredKeyIsAppliedOnceOnTheOwnArrival) {
   EXPECT_TRUE(table.sounds(0).started.isEmpty());  // the arrival sound came after the loading
   EXPECT_EQ(checkedItems(ann, {"Slow1", "Normal1", "Fast1"}), QStringList{"Slow1"});
   EXPECT_EQ(ann.botDelay(), 1500);
+  EXPECT_EQ(checkedItems(ann, {"NormalLevel1", "StrongLevel1"}), QStringList{"StrongLevel1"});
+  // The hosting copy's bots play at that level, whichever seat they take.
+  for (int seat = 1; seat <= 4; ++seat) {
+    EXPECT_EQ(table.copy(0).server().core().botLevel(seat), host::BotLevel::Strong);
+  }
   EXPECT_EQ(checkedItems(ann, {"Classic1", "New1"}), QStringList{"New1"});
   EXPECT_EQ(ann.sounds().turnSound(), SoundPlayer::TurnSound::New);
   EXPECT_FALSE(item(ann, "AnimateMoves1")->isChecked());
@@ -135,6 +145,23 @@ TEST(TchatSettings, EveryStoredKeyIsAppliedOnceOnTheOwnArrival) {
   table.join("Bob");
   ASSERT_TRUE(waitForLine(ann, "Bob is Connected."));
   EXPECT_EQ(ann.mainchat()->textSize(), 14);
+}
+
+TEST(TchatSettings, BotLevelFollowsBotSpeedInTheOptionsMenu) {
+  GameTable table;
+  Tchat& ann = table.host("Ann");
+  const QList<QAction*> options = ann.findChild<QMenu*>("Options1")->actions();
+  const auto speed =
+      std::find(options.begin(), options.end(), ann.findChild<QMenu*>("BotSpeed1")->menuAction());
+  ASSERT_NE(speed, options.end());
+  ASSERT_NE(speed + 1, options.end());
+  const QMenu* level = (*(speed + 1))->menu();
+  ASSERT_TRUE(level);
+  EXPECT_EQ(level->objectName(), "BotLevel1");
+  EXPECT_EQ(level->title(), "Bot Level");
+  QStringList items;
+  for (const QAction* action : level->actions()) items << action->text();
+  EXPECT_EQ(items, (QStringList{"Normal", "Strong"}));
 }
 
 TEST(TchatSettings, OddValuesFallBackAsTheyShould) {
@@ -161,7 +188,8 @@ TEST(TchatSettings, CancelInTextColorWritesNothingButActionColorWritesEitherWay)
   EXPECT_EQ(table.settings(0),
             "[rellodan]\nTextsize=8\nTop=3\nLeft=3\nWidth=771\nHeight=562\nTextcolor=clBlack\n"
             "Actioncolor=clBlack\nPenalty=1\nPassing=0\nBlocking=1\nPouncing=1\nFull=0\n"
-            "Botspeed=1000\nTurnsound=0\nLimits=0\nPlaysounds=true\nAnimatemoves=true\n");
+            "Botspeed=1000\nBotlevel=0\nTurnsound=0\nLimits=0\nPlaysounds=true\n"
+            "Animatemoves=true\n");
 
   answerColourDialog(ann, "TextColor1", "ColorDialog", QColor(Qt::red));
   EXPECT_TRUE(table.settings(0).contains("\nTextcolor=clRed\n"));
@@ -180,6 +208,7 @@ TEST(TchatSettings, OtherSectionsAndCommentsSurviveEveryWrite) {
   const std::pair<const char*, std::function<void()>> writes[] = {
       {"Text Size", [&] { item(ann, "N101")->trigger(); }},
       {"Bot Speed", [&] { item(ann, "Fast1")->trigger(); }},
+      {"Bot Level", [&] { item(ann, "StrongLevel1")->trigger(); }},
       {"Play Sounds", [&] { item(ann, "PlaySounds1")->trigger(); }},
       {"Turn Sound", [&] { item(ann, "New1")->trigger(); }},
       {"Action Color",
@@ -325,6 +354,7 @@ TEST(TchatSettings, AChangeMadeInOneRunIsThereInTheNext) {
   item(ann, "N121")->trigger();
   item(ann, "PlaySounds1")->trigger();
   item(ann, "Slow1")->trigger();
+  item(ann, "StrongLevel1")->trigger();
   item(ann, "New1")->trigger();
   Tgamestart& dialog = first.copy(0).gamestart();
   dialog.changebox("box_passing", 1);
@@ -346,6 +376,7 @@ TEST(TchatSettings, AChangeMadeInOneRunIsThereInTheNext) {
   EXPECT_EQ(again.mainchat()->textSize(), 12);
   EXPECT_FALSE(item(again, "PlaySounds1")->isChecked());
   EXPECT_EQ(again.botDelay(), 1500);
+  EXPECT_EQ(again.botLevel(), host::BotLevel::Strong);
   EXPECT_TRUE(item(again, "New1")->isChecked());
   // Team Game is never kept.
   EXPECT_EQ(boxes(next.copy(0).gamestart()), (std::vector<int>{1, 1, 0, 1, 0, 0}));

@@ -7,7 +7,7 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: rellodan-sim --games N [--seed S] [--penalty 0|1] [--passing 0|1] [--blocking 0|1] "
-    "[--pouncing 0|1] [--team 0|1] [--limit L] [--full 0|1]\n";
+    "[--pouncing 0|1] [--team 0|1] [--limit L] [--full 0|1] [--strong SEATS]\n";
 
 TEST(SimOptions, GamesAreNeededAndEachRuleHasItsOption) {
   const auto plain = parseSimOptions({"--games", "3"});
@@ -17,10 +17,12 @@ TEST(SimOptions, GamesAreNeededAndEachRuleHasItsOption) {
   EXPECT_FALSE(defaults.doublesPenalty || defaults.passing || defaults.blocking ||
                defaults.pouncing || defaults.teamGame);
   EXPECT_EQ(defaults.blockLimit, 0);
+  EXPECT_EQ(std::get<SimOptions>(plain).botLevels, SeatBotLevels{});  // every bot Normal
 
-  const auto parsed = parseSimOptions({"--games", "100000000", "--seed", "7", "--penalty", "1",
-                                       "--passing", "1", "--blocking", "1", "--pouncing", "1",
-                                       "--team", "1", "--limit", "10", "--full", "0"});
+  const auto parsed = parseSimOptions(
+      {"--games", "100000000",  "--seed", "7",          "--penalty", "1",      "--passing",
+       "1",       "--blocking", "1",      "--pouncing", "1",         "--team", "1",
+       "--limit", "10",         "--full", "0",          "--strong",  "4,1"});
   ASSERT_TRUE(std::holds_alternative<SimOptions>(parsed));
   const SimOptions& options = std::get<SimOptions>(parsed);
   EXPECT_EQ(options.games, 100000000);
@@ -29,6 +31,9 @@ TEST(SimOptions, GamesAreNeededAndEachRuleHasItsOption) {
   EXPECT_TRUE(r.doublesPenalty && r.passing && r.blocking && r.pouncing && r.teamGame);
   EXPECT_EQ(r.blockLimit, 10);
   EXPECT_FALSE(r.fullGame);
+  using host::BotLevel;
+  EXPECT_EQ(options.botLevels, (SeatBotLevels{BotLevel::Normal, BotLevel::Strong, BotLevel::Normal,
+                                              BotLevel::Normal, BotLevel::Strong}));
 }
 
 TEST(SimOptions, HelpAndBadLines) {
@@ -47,6 +52,10 @@ TEST(SimOptions, HelpAndBadLines) {
       {{"--games", "5", "--limit", "11"}, 2, "Bad value '11' for '--limit'."},
       {{"--games", "5", "--full", "yes"}, 2, "Bad value 'yes' for '--full'."},
       {{"--games", "5", "--turbo", "1"}, 2, "Unknown option 'turbo'."},
+      {{"--games", "5", "--strong", "5"}, 2, "Bad value '5' for '--strong'."},
+      {{"--games", "5", "--strong", "1,,2"}, 2, "Bad value '1,,2' for '--strong'."},
+      {{"--games", "5", "--strong", "4294967297"}, 2, "Bad value '4294967297' for '--strong'."},
+      {{"--games", "5", "--strong", ""}, 2, "Bad value '' for '--strong'."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());

@@ -48,6 +48,17 @@ class ToolCommandLine {
   void read(const QString& option, bool& out);                      // 0 or 1
   void readFactor(const QString& option, double max, double& out);  // above 0, at most max
   void read(const QString& option, QString& out);                   // any text
+  // A value of the tool's own kind: `parse` turns the text into an optional value, nullopt
+  // meaning a bad value.
+  template <typename Parse, typename Value>
+  void readParsed(const QString& option, Parse parse, Value& out) {
+    if (!parser_.isSet(option)) return;
+    if (const auto value = parse(parser_.value(option))) {
+      out = *value;
+    } else {
+      markBad(option);
+    }
+  }
   std::optional<ToolExit> badValue() const;
   // Ends the run for a fault found outside the command line (e.g. in the environment).
   ToolExit fail(const QString& error) const;

@@ -2,6 +2,16 @@
 
 #include <limits>
 
+namespace {
+
+std::optional<host::BotLevel> botLevelNamed(const QString& name) {
+  if (name == QLatin1String("normal")) return host::BotLevel::Normal;
+  if (name == QLatin1String("strong")) return host::BotLevel::Strong;
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::variant<DedicatedOptions, ToolExit> parseDedicatedOptions(
     const QStringList& args, const QProcessEnvironment& environment) {
   ToolCommandLine line(
@@ -12,6 +22,7 @@ std::variant<DedicatedOptions, ToolExit> parseDedicatedOptions(
        toolOption("bot-speed", "MS",
                   QStringLiteral("milliseconds a bot waits before it acts (%1)")
                       .arg(host::kNormalBotDelayMs)),
+       toolOption("bot-level", "normal|strong", "how well the bots play (normal)"),
        toolOption("seed", "N", "seed of the dice, for games that replay exactly"),
        toolOption("time-scale", "F", "factor on the turn and bot timers (1)"),
        toolFlag("agones",
@@ -23,6 +34,7 @@ std::variant<DedicatedOptions, ToolExit> parseDedicatedOptions(
   DedicatedOptions options;
   line.read(QStringLiteral("port"), quint16{0}, std::numeric_limits<quint16>::max(), options.port);
   line.read(QStringLiteral("bot-speed"), 0, 60000, options.botSpeedMs);
+  line.readParsed(QStringLiteral("bot-level"), botLevelNamed, options.botLevel);
   std::uint32_t seed = 0;
   line.read(QStringLiteral("seed"), std::uint32_t{0}, std::numeric_limits<std::uint32_t>::max(),
             seed);

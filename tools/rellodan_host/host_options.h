@@ -1,6 +1,7 @@
 #pragma once
 // The dedicated host's command line.
 
+#include "host/bot_level.h"
 #include "host/bot_speed.h"
 #include "net/protocol.h"
 #include "tool_command_line.h"
@@ -19,6 +20,7 @@ inline constexpr char kAgonesPortVariable[] = "AGONES_SDK_HTTP_PORT";
 struct DedicatedOptions {
   quint16 port = protocol::kGamePort;
   int botSpeedMs = host::kNormalBotDelayMs;
+  host::BotLevel botLevel = host::BotLevel::Normal;  // of every bot
   std::optional<std::uint32_t> seed;
   // Scales the turn and bot timers (tests and demonstrations play whole games quickly).
   double timeScale = 1.0;

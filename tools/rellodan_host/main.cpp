@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   TServer server(serverOptions);
   const int botSpeed = options->botSpeedMs;
   server.setBotDelay([botSpeed] { return botSpeed; });
+  server.setBotLevel([level = options->botLevel](int) { return level; });
   NoticeFanOut notices(server);
   logHostEvents(server, notices);
 

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
   if (const auto* exit = std::get_if<ToolExit>(&parsed)) return finish(*exit);
   const auto* options = std::get_if<SimOptions>(&parsed);
   host::Simulation simulation(options->seed, options->rules);
+  simulation.setBotLevel([levels = options->botLevels](int seat) { return levels[seat]; });
   SimReport report;
   const auto start = std::chrono::steady_clock::now();
   for (long game = 0; game < options->games; ++game) report.add(simulation.playGame());

@@ -4,6 +4,21 @@
 
 #include <limits>
 
+namespace {
+
+// "1,3": the Strong seats, each 1-4; anything else is a bad value.
+std::optional<SeatBotLevels> strongSeats(const QString& text) {
+  SeatBotLevels levels{};
+  for (const QString& item : text.split(QLatin1Char(','))) {
+    const auto seat = plainNumber(item);
+    if (!seat || *seat < 1 || *seat > protocol::kSeatCount) return std::nullopt;
+    levels[*seat] = host::BotLevel::Strong;
+  }
+  return levels;
+}
+
+}  // namespace
+
 std::variant<SimOptions, ToolExit> parseSimOptions(const QStringList& args) {
   ToolCommandLine line(
       QStringLiteral("rellodan-sim"),
@@ -13,7 +28,8 @@ std::variant<SimOptions, ToolExit> parseSimOptions(const QStringList& args) {
        toolOption("passing", "0|1", "Passing (0)"), toolOption("blocking", "0|1", "Blocking (0)"),
        toolOption("pouncing", "0|1", "Pouncing (0)"), toolOption("team", "0|1", "Team Game (0)"),
        toolOption("limit", "L", "Block Limit in turns, 0 to 10 (0: none)"),
-       toolOption("full", "0|1", "Full Game (1)")},
+       toolOption("full", "0|1", "Full Game (1)"),
+       toolOption("strong", "SEATS", "seats whose bots play Strong, e.g. 1,3 (none)")},
       {QStringLiteral("games")});
   if (auto exit = line.parse(args)) return *exit;
 
@@ -32,6 +48,7 @@ std::variant<SimOptions, ToolExit> parseSimOptions(const QStringList& args) {
   line.read(QStringLiteral("team"), r.teamGame);
   line.read(QStringLiteral("limit"), 0, 10, r.blockLimit);
   line.read(QStringLiteral("full"), r.fullGame);
+  line.readParsed(QStringLiteral("strong"), strongSeats, options.botLevels);
   if (auto exit = line.badValue()) return *exit;
   return options;
 }

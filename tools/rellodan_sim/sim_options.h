@@ -1,18 +1,24 @@
 #pragma once
 // The simulator's command line.
 
+#include "host/bot_level.h"
 #include "host/game_state.h"
 #include "tool_command_line.h"
 
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <variant>
+
+// The level of each seat's bot (index 1-4).
+using SeatBotLevels = std::array<host::BotLevel, protocol::kSeatCount + 1>;
 
 struct SimOptions {
   long games = 0;
   std::uint32_t seed = 0;
   host::HouseRules rules;
+  SeatBotLevels botLevels{};
 };
 
 // The options to run with, or how the run ends (--help, a bad or missing option or value).
