@@ -13,9 +13,13 @@ std::variant<SimOptions, ToolExit> parseSimOptions(const QStringList& args) {
        toolOption("passing", "0|1", "Passing (0)"), toolOption("blocking", "0|1", "Blocking (0)"),
        toolOption("pouncing", "0|1", "Pouncing (0)"), toolOption("team", "0|1", "Team Game (0)"),
        toolOption("limit", "L", "Block Limit in turns, 0 to 10 (0: none)"),
-       toolOption("full", "0|1", "Full Game (1)")},
-      {QStringLiteral("games")});
+       toolOption("full", "0|1", "Full Game (1)"),
+       toolOption("replay", "FILE", "play a game record back and check that it ends the same")});
   if (auto exit = line.parse(args)) return *exit;
+  // A replay plays the one recorded game; anything else needs to know how many.
+  if (!line.isSet(QStringLiteral("games")) && !line.isSet(QStringLiteral("replay"))) {
+    return line.fail(QStringLiteral("Missing option '--games'."));
+  }
 
   SimOptions options;
   options.seed = host::RandomGenerator::timeOfDaySeed();
@@ -32,6 +36,7 @@ std::variant<SimOptions, ToolExit> parseSimOptions(const QStringList& args) {
   line.read(QStringLiteral("team"), r.teamGame);
   line.read(QStringLiteral("limit"), 0, 10, r.blockLimit);
   line.read(QStringLiteral("full"), r.fullGame);
+  line.read(QStringLiteral("replay"), options.replayFile);
   if (auto exit = line.badValue()) return *exit;
   return options;
 }

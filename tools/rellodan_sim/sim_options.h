@@ -13,6 +13,7 @@ struct SimOptions {
   long games = 0;
   std::uint32_t seed = 0;
   host::HouseRules rules;
+  QString replayFile;  // set: replay this game record instead of simulating
 };
 
 // The options to run with, or how the run ends (--help, a bad or missing option or value).
