@@ -8,7 +8,8 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: rellodan-host [--port N] [--bot-speed MS] [--seed N] [--time-scale F] [--agones]\n";
+    "usage: rellodan-host [--port N] [--bot-speed MS] [--seed N] [--time-scale F] "
+    "[--record FOLDER] [--record-notices] [--agones]\n";
 
 QProcessEnvironment withAgonesPort(const char* value) {
   QProcessEnvironment environment;
@@ -41,17 +42,22 @@ TEST(HostOptions, DefaultsAndEveryOptionInBothSpellings) {
   EXPECT_FALSE(defaults.seed.has_value());
   EXPECT_EQ(defaults.timeScale, 1.0);
   EXPECT_FALSE(defaults.agonesPort.has_value());
+  EXPECT_TRUE(defaults.recordFolder.isEmpty());
+  EXPECT_FALSE(defaults.recordNotices);
 
   for (const QStringList& args :
        {QStringList{"--port", "0", "--bot-speed", "60000", "--seed", "4294967295", "--time-scale",
-                    "0.02"},
-        QStringList{"--port=0", "--bot-speed=60000", "--seed=4294967295", "--time-scale=0.02"}}) {
+                    "0.02", "--record", "game records", "--record-notices"},
+        QStringList{"--port=0", "--bot-speed=60000", "--seed=4294967295", "--time-scale=0.02",
+                    "--record=game records", "--record-notices"}}) {
     SCOPED_TRACE(args.join(' ').toStdString());
     const DedicatedOptions options = runsWith(args);
     EXPECT_EQ(options.port, 0);
     EXPECT_EQ(options.botSpeedMs, 60000);
     EXPECT_EQ(options.seed, 4294967295u);
     EXPECT_EQ(options.timeScale, 0.02);
+    EXPECT_EQ(options.recordFolder, "game records");
+    EXPECT_TRUE(options.recordNotices);
   }
 }
 
@@ -61,7 +67,8 @@ TEST(HostOptions, HelpGoesToStandardOutputWithEveryOption) {
     EXPECT_EQ(exit.code, 0) << help;
     EXPECT_TRUE(exit.text.startsWith(QLatin1String(kUsage) + '\n')) << exit.text.toStdString();
     for (const char* option :
-         {"--port N ", "--bot-speed MS ", "--seed N ", "--time-scale F ", "--agones ", "--help "}) {
+         {"--port N ", "--bot-speed MS ", "--seed N ", "--time-scale F ", "--record FOLDER ",
+          "--record-notices ", "--agones ", "--help "}) {
       EXPECT_TRUE(exit.text.contains(option)) << option;
     }
   }

@@ -37,9 +37,9 @@ RecordFileResult writeRecordFile(const QString& folder, const record::GameRecord
 
   const std::string text = record::formatRecord(record);
   QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly)) {
-    file.write(text.data(), static_cast<qint64>(text.size()));
-    if (file.commit()) return {path, {}};
+  const auto size = static_cast<qint64>(text.size());
+  if (file.open(QIODevice::WriteOnly) && file.write(text.data(), size) == size && file.commit()) {
+    return {path, {}};
   }
   const QString why = file.errorString();
   QFile::remove(path);
