@@ -48,6 +48,7 @@ Settings readSettings(const IniDocument& file, const QString& section) {
   s.animateMoves = text("Animatemoves", "true") != QLatin1String("false");
   s.botSpeed = botSpeedOf(text("Botspeed", ""));
   s.turnSound = text("Turnsound", "0") == QLatin1String("1") ? 1 : 0;
+  s.recordGames = text("Recordgames", "0") == QLatin1String("1");
   return s;
 }
 
@@ -71,6 +72,7 @@ void writeSettings(IniDocument& file, const QString& section, const Settings& s)
   integer("Limits", s.blockLimit);
   text("Playsounds", s.playSounds ? QStringLiteral("true") : QStringLiteral("false"));
   text("Animatemoves", s.animateMoves ? QStringLiteral("true") : QStringLiteral("false"));
+  integer("Recordgames", s.recordGames ? 1 : 0);
 }
 
 void writePhrases(IniDocument& file, const QString& section, const Settings::Phrases& phrases) {

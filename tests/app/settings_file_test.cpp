@@ -26,6 +26,7 @@ TEST(SettingsFile, AnEmptyFileGivesEveryDefault) {
   EXPECT_EQ(s.botSpeed, 1000);
   EXPECT_EQ(s.turnSound, 0);
   EXPECT_TRUE(s.animateMoves);
+  EXPECT_FALSE(s.recordGames);
 }
 
 TEST(SettingsFile, ReadsEachKeyByItsOwnRule) {
@@ -43,6 +44,8 @@ TEST(SettingsFile, ReadsEachKeyByItsOwnRule) {
        [](const Settings& s) { EXPECT_EQ(s.botSpeed, 1000); }},  // text, not a number
       {"Turnsound=1", [](const Settings& s) { EXPECT_EQ(s.turnSound, 1); }},
       {"Turnsound=01", [](const Settings& s) { EXPECT_EQ(s.turnSound, 0); }},
+      {"Recordgames=1", [](const Settings& s) { EXPECT_TRUE(s.recordGames); }},
+      {"Recordgames=true", [](const Settings& s) { EXPECT_FALSE(s.recordGames); }},
       {"Top=$10\nLeft=0x20\nWidth=800",
        [](const Settings& s) { EXPECT_EQ(s.geometry, QRect(32, 16, 800, 562)); }},
       {"Textsize=abc", [](const Settings& s) { EXPECT_EQ(s.textSize, 8); }},
@@ -92,6 +95,7 @@ TEST(SettingsFile, WritesEveryKeyButThePhrasesInItsOrder) {
   s.botSpeed = 500;
   s.turnSound = 1;
   s.animateMoves = false;
+  s.recordGames = true;
   IniDocument document;
   writeSettings(document, "rellodan", s);
 
@@ -99,7 +103,7 @@ TEST(SettingsFile, WritesEveryKeyButThePhrasesInItsOrder) {
             "[rellodan]\nTextsize=12\nTop=50\nLeft=40\nWidth=800\nHeight=600\n"
             "Textcolor=$00563412\nActioncolor=clRed\nPenalty=1\nPassing=1\nBlocking=1\n"
             "Pouncing=1\nFull=0\nBotspeed=500\nTurnsound=1\nLimits=4\nPlaysounds=false\n"
-            "Animatemoves=false\n");
+            "Animatemoves=false\nRecordgames=1\n");
   const Settings back = readSettings(document, "rellodan");
   EXPECT_EQ(back.geometry, s.geometry);
   EXPECT_FALSE(back.animateMoves);

@@ -153,6 +153,8 @@ TEST(RecordText, DamagedOrForeignTextsAreClearErrors) {
       {changed(good, "level 2", "level 3"), "line 7: the levels go by seat, 1 to 4"},
       {changed(good, "slot 1", "slot 2"), "line 10: the slots go 1, 2, 3..."},
       {changed(good, "player Ann", "player A\\xZZ"), "line 10: a bad \\x escape"},
+      {changed(good, "player Ann", "player A\\x-1"), "line 10: a bad \\x escape"},
+      {changed(good, "player Ann", "player A\\x4"), "line 10: a bad \\x escape"},
       {changed(good, "player Ann", "player A\xff"), "line 10: a byte that a record never holds"},
       {changed(good, "request 1", "request 10"), "line 12: '10' is not a number from 1 to 9"},
       {changed(good, "@0 request", "@x request"), "line 12: an event begins with @ and its time"},

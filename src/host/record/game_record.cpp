@@ -141,7 +141,7 @@ class Lines {
         out += line_[i];
         continue;
       }
-      int value = 0;
+      unsigned value = 0;
       const char* begin = line_.data() + i + 2;
       if (i + 4 > line_.size() || line_[i + 1] != 'x' ||
           std::from_chars(begin, begin + 2, value, 16).ptr != begin + 2) {
