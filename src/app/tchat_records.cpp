@@ -11,8 +11,8 @@
 void Tchat::setGameHost(TServer* server) {
   server_ = server;
   connect(RecordGames1_, &QAction::toggled, server_, [this](bool on) {
-    server_->setRecordFolder(on ? QFileInfo(settingsPath()).dir().filePath(QStringLiteral("records"))
-                                : QString());
+    server_->setRecordFolder(
+        on ? QFileInfo(settingsPath()).dir().filePath(QStringLiteral("records")) : QString());
   });
   connect(RecordGames1_, &QAction::triggered, this, &Tchat::saveinifile);
   connect(server_, &TServer::recordingFailed, this, [this](const QString& why) {

@@ -50,8 +50,8 @@ TEST_P(EventfulGame, ReplaysToTheSameWinnerAndNotices) {
   play();
   ASSERT_EQ(records.size(), 1u);
   const std::string& text = records[0];
-  for (const char* line : {"slot 2 player Bob Zoe\\xeb+1\n", "slot 3 waiting\n",
-                           " logintimeup 3\n", " level 3 strong\n", " hangup 2\n", " connect 2\n",
+  for (const char* line : {"slot 2 player Bob Zoe\\xeb+1\n", "slot 3 waiting\n", " logintimeup 3\n",
+                           " level 3 strong\n", " hangup 2\n", " connect 2\n",
                            " request 2 CMD_chat+2+hello there\n", "end finished winner "}) {
     EXPECT_NE(text.find(line), std::string::npos) << line;
   }
@@ -196,7 +196,8 @@ TEST(RecordText, ARecordThatIsNoGameDoesNotReplay) {
     const char* report;
   } cases[] = {
       {"", "replay diverged: the record holds no events"},
-      {"@0 request 1 CMD_chat+1+hi\n", "replay diverged: line 12: the record does not begin a game"},
+      {"@0 request 1 CMD_chat+1+hi\n",
+       "replay diverged: line 12: the record does not begin a game"},
       {"@0 request 1 CMD_startgame+Ann+1+0+1+1+0+0+0+\n",
        "replay diverged: line 12: the game began with other rules than the header's"},
       {"@0 request 1 CMD_startgame+Ann+1+0+1+1+0+0+1+\n@5 timer turn\n",

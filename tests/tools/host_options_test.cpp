@@ -66,9 +66,8 @@ TEST(HostOptions, HelpGoesToStandardOutputWithEveryOption) {
     const ToolExit exit = endsWith({"--port", "1", help});
     EXPECT_EQ(exit.code, 0) << help;
     EXPECT_TRUE(exit.text.startsWith(QLatin1String(kUsage) + '\n')) << exit.text.toStdString();
-    for (const char* option :
-         {"--port N ", "--bot-speed MS ", "--seed N ", "--time-scale F ", "--record FOLDER ",
-          "--record-notices ", "--agones ", "--help "}) {
+    for (const char* option : {"--port N ", "--bot-speed MS ", "--seed N ", "--time-scale F ",
+                               "--record FOLDER ", "--record-notices ", "--agones ", "--help "}) {
       EXPECT_TRUE(exit.text.contains(option)) << option;
     }
   }

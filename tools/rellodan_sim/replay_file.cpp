@@ -26,7 +26,8 @@ int replayFile(const QString& path) {
   const QByteArray text = file.readAll();
   record::GameRecord game;
   try {
-    game = record::parseRecord(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    game = record::parseRecord(
+        std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
   } catch (const record::RecordError& error) {
     return fail(path, error.what());
   }

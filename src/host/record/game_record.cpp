@@ -38,22 +38,17 @@ std::string_view levelName(host::BotLevel level) {
 
 std::string_view timerName(host::TimerId timer) {
   switch (timer) {
-    case host::TimerId::Turn:
-      return "turn";
-    case host::TimerId::Computer:
-      return "computer";
+    case host::TimerId::Turn: return "turn";
+    case host::TimerId::Computer: return "computer";
   }
   return {};
 }
 
 std::string_view slotStateName(SlotState state) {
   switch (state) {
-    case SlotState::Free:
-      return "free";
-    case SlotState::Waiting:
-      return "waiting";
-    case SlotState::Player:
-      return "player";
+    case SlotState::Free: return "free";
+    case SlotState::Waiting: return "waiting";
+    case SlotState::Player: return "player";
   }
   return {};
 }
@@ -62,20 +57,13 @@ std::string eventLine(const Event& e) {
   std::string line = "@" + std::to_string(e.atMs) + " ";
   const std::string slot = std::to_string(e.slot);
   switch (e.kind) {
-    case EventKind::Connect:
-      return line + "connect " + slot;
-    case EventKind::Request:
-      return line + "request " + slot + " " + escaped(e.message);
-    case EventKind::Hangup:
-      return line + "hangup " + slot;
-    case EventKind::Closed:
-      return line + "closed " + slot;
-    case EventKind::LoginTimeUp:
-      return line + "logintimeup " + slot;
-    case EventKind::Timer:
-      return line + "timer " + std::string(timerName(e.timer));
-    case EventKind::Level:
-      return line + "level " + slot + " " + std::string(levelName(e.level));
+    case EventKind::Connect: return line + "connect " + slot;
+    case EventKind::Request: return line + "request " + slot + " " + escaped(e.message);
+    case EventKind::Hangup: return line + "hangup " + slot;
+    case EventKind::Closed: return line + "closed " + slot;
+    case EventKind::LoginTimeUp: return line + "logintimeup " + slot;
+    case EventKind::Timer: return line + "timer " + std::string(timerName(e.timer));
+    case EventKind::Level: return line + "level " + slot + " " + std::string(levelName(e.level));
   }
   return line;
 }
@@ -222,7 +210,8 @@ void readHeader(Lines& lines, GameRecord& record) {
     lines.next();
     lines.word();
     const auto slot = lines.integer(1, host::kMaxSlots);
-    if (static_cast<std::size_t>(slot) != h.startSlots.size() + 1) lines.fail("the slots go 1, 2, 3...");
+    if (static_cast<std::size_t>(slot) != h.startSlots.size() + 1)
+      lines.fail("the slots go 1, 2, 3...");
     SlotAtStart& entry = h.startSlots.emplace_back();
     const std::string_view state = lines.word();
     if (state == slotStateName(SlotState::Player)) {
@@ -248,7 +237,7 @@ Event readEvent(Lines& lines, std::string_view at) {
   Event e;
   e.line = lines.number();
   const auto time = at.starts_with('@') ? toInteger(at.substr(1), std::int64_t{0},
-                                                     std::numeric_limits<std::int64_t>::max())
+                                                    std::numeric_limits<std::int64_t>::max())
                                         : std::nullopt;
   if (!time) lines.fail("an event begins with @ and its time in ms");
   e.atMs = *time;
@@ -293,7 +282,8 @@ Event readEvent(Lines& lines, std::string_view at) {
 
 void readEnding(Lines& lines, Ending& ending) {
   const std::string_view state = lines.word();
-  if (state != "finished" && state != "unfinished") lines.fail("'finished' or 'unfinished' expected");
+  if (state != "finished" && state != "unfinished")
+    lines.fail("'finished' or 'unfinished' expected");
   ending.finished = state == "finished";
   lines.expect("winner");
   ending.winner = lines.integer(0, protocol::kTeamBWins);
@@ -333,7 +323,8 @@ std::string formatRecord(const GameRecord& record) {
   }
   for (std::size_t i = 0; i < h.startSlots.size(); ++i) {
     const SlotAtStart& slot = h.startSlots[i];
-    std::string text = "slot " + std::to_string(i + 1) + " " + std::string(slotStateName(slot.state));
+    std::string text =
+        "slot " + std::to_string(i + 1) + " " + std::string(slotStateName(slot.state));
     if (slot.state == SlotState::Player) text += " " + escaped(slot.name);
     line(text);
   }

@@ -48,7 +48,7 @@ struct Header {
   std::array<int, 2> dice{};  // the faces left from before, which a newcomer is shown
   host::HouseRules rules;
   std::array<host::BotLevel, host::kSeatCount + 1> levels{};  // by seat; [0] unused
-  std::vector<SlotAtStart> startSlots;                          // slots 1..n
+  std::vector<SlotAtStart> startSlots;                        // slots 1..n
 };
 
 enum class EventKind { Connect, Request, Hangup, Closed, LoginTimeUp, Timer, Level };
@@ -59,9 +59,9 @@ struct Event {
   int slot = 0;  // the slot, or the seat of a Level event
   host::TimerId timer = host::TimerId::Turn;
   host::BotLevel level = host::BotLevel::Normal;
-  std::string message;                // Request only, wire bytes
-  std::vector<std::string> notices;   // what it sent, when the record keeps notices
-  int line = 0;                       // where it stood in the text it was read from
+  std::string message;               // Request only, wire bytes
+  std::vector<std::string> notices;  // what it sent, when the record keeps notices
+  int line = 0;                      // where it stood in the text it was read from
 };
 
 struct Ending {

@@ -72,12 +72,8 @@ void GameRecorder::timerFired(host::TimerId timer) {
   event.timer = timer;
   enter(std::move(event), [&](Event&) {
     switch (timer) {
-      case host::TimerId::Turn:
-        core_->timer1Timer();
-        return;
-      case host::TimerId::Computer:
-        core_->computertimerTimer();
-        return;
+      case host::TimerId::Turn: core_->timer1Timer(); return;
+      case host::TimerId::Computer: core_->computertimerTimer(); return;
     }
   });
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Everything the rules core sent during a game, as one running hash. A notice is named by where it went: "all MESSAGE" for the copy every spy sees,
-// "N MESSAGE" for a message to slot N, "close N" for a closed slot.
+// Everything the rules core sent during a game, as one running hash. A notice is named by where it
+// went: "all MESSAGE" for the copy every spy sees, "N MESSAGE" for a message to slot N, "close N"
+// for a closed slot.
 
 #include <cstdint>
 #include <string>

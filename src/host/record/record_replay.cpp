@@ -56,9 +56,7 @@ std::string shown(const std::string& notice) {
 class Replay {
  public:
   explicit Replay(const GameRecord& record)
-      : record_(record),
-        levels_(record.header.levels),
-        host_(notes_, timers_, random_, options()) {
+      : record_(record), levels_(record.header.levels), host_(notes_, timers_, random_, options()) {
     host_.setMonitor([this](std::string_view message) { notes_.toAll(message); });
   }
 
@@ -116,18 +114,10 @@ class Replay {
         if (slot != event.slot) return "the connection got slot " + std::to_string(slot);
         break;
       }
-      case EventKind::Request:
-        host_.socktimerTimer(event.slot, event.message);
-        break;
-      case EventKind::Hangup:
-        host_.tempsockDisconnect(event.slot);
-        break;
-      case EventKind::Closed:
-        host_.tempsockInfo(event.slot, host::kSocketClosed);
-        break;
-      case EventKind::LoginTimeUp:
-        host_.loginTimeUp(event.slot);
-        break;
+      case EventKind::Request: host_.socktimerTimer(event.slot, event.message); break;
+      case EventKind::Hangup: host_.tempsockDisconnect(event.slot); break;
+      case EventKind::Closed: host_.tempsockInfo(event.slot, host::kSocketClosed); break;
+      case EventKind::LoginTimeUp: host_.loginTimeUp(event.slot); break;
       case EventKind::Timer:
         if (!timers_.fire(event.timer)) return std::string("the timer was not running");
         if (event.timer == host::TimerId::Turn) {
@@ -136,9 +126,7 @@ class Replay {
           host_.computertimerTimer();
         }
         break;
-      case EventKind::Level:
-        levels_[static_cast<std::size_t>(event.slot)] = event.level;
-        break;
+      case EventKind::Level: levels_[static_cast<std::size_t>(event.slot)] = event.level; break;
     }
     return std::nullopt;
   }
@@ -175,11 +163,11 @@ class Replay {
     ReplayResult result;
     result.matched = true;
     result.winner = notes_.winner;
-    result.report = std::string(ending.finished ? "replay matched: winner " +
-                                                      std::to_string(notes_.winner)
-                                                : "replay matched an unfinished game") +
-                    ", " + std::to_string(record_.events.size()) + " events, " +
-                    std::to_string(log_.count()) + " notices, hash " + hashText(log_.hash());
+    result.report =
+        std::string(ending.finished ? "replay matched: winner " + std::to_string(notes_.winner)
+                                    : "replay matched an unfinished game") +
+        ", " + std::to_string(record_.events.size()) + " events, " + std::to_string(log_.count()) +
+        " notices, hash " + hashText(log_.hash());
     return result;
   }
 

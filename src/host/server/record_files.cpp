@@ -20,12 +20,14 @@ RecordFileResult writeRecordFile(const QString& folder, const record::GameRecord
                                  const QDateTime& when) {
   QDir dir(folder);
   if (!dir.mkpath(QStringLiteral("."))) return {{}, failure(folder, QStringLiteral("no folder"))};
-  const QString stem = QStringLiteral("game-%1-").arg(when.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+  const QString stem =
+      QStringLiteral("game-%1-").arg(when.toString(QStringLiteral("yyyyMMdd-HHmmss")));
   // The name is taken with an empty file first, so that no other writer can have it too; the
   // whole record then replaces that file at once.
   QString path;
   for (int counter = 1; counter <= kMostFilesPerSecond && path.isEmpty(); ++counter) {
-    const QString candidate = dir.filePath(stem + QString::number(counter) + QStringLiteral(".txt"));
+    const QString candidate =
+        dir.filePath(stem + QString::number(counter) + QStringLiteral(".txt"));
     QFile claim(candidate);
     if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
       path = candidate;
