@@ -59,6 +59,8 @@ class GameHost {
   void loginTimeUp(int slot);
   void timer1Timer();
   void computertimerTimer();
+  // The handler of the timer that has fired, one of the two above.
+  void timerFired(TimerId timer);
 
   // Starts (or restarts) a game: what a start request from slot 1 does. The simulator starts
   // its games here, with nobody connected.

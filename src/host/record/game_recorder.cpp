@@ -70,12 +70,7 @@ void GameRecorder::loginTimeUp(int slot) {
 void GameRecorder::timerFired(host::TimerId timer) {
   Event event = eventFor(EventKind::Timer, 0);
   event.timer = timer;
-  enter(std::move(event), [&](Event&) {
-    switch (timer) {
-      case host::TimerId::Turn: core_->timer1Timer(); return;
-      case host::TimerId::Computer: core_->computertimerTimer(); return;
-    }
-  });
+  enter(std::move(event), [&](Event&) { core_->timerFired(timer); });
 }
 
 void GameRecorder::noticeToAll(std::string_view message) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <utility>
+#include <set>
 
 #include "host/game_host.h"
 #include "host/record/notice_log.h"
@@ -33,14 +33,13 @@ class NoteTaker : public host::Outbox {
 
 class ArmedTimers : public host::Scheduler {
  public:
-  void arm(host::TimerId timer, int) override { running_[index(timer)] = true; }
-  void stop(host::TimerId timer) override { running_[index(timer)] = false; }
+  void arm(host::TimerId timer, int) override { running_.insert(timer); }
+  void stop(host::TimerId timer) override { running_.erase(timer); }
   // A one-shot timer stops as it fires; false when it was not running.
-  bool fire(host::TimerId timer) { return std::exchange(running_[index(timer)], false); }
+  bool fire(host::TimerId timer) { return running_.erase(timer) == 1; }
 
  private:
-  static std::size_t index(host::TimerId timer) { return static_cast<std::size_t>(timer); }
-  std::array<bool, 2> running_{};
+  std::set<host::TimerId> running_;
 };
 
 std::string shown(const std::string& notice) {
@@ -120,11 +119,7 @@ class Replay {
       case EventKind::LoginTimeUp: host_.loginTimeUp(event.slot); break;
       case EventKind::Timer:
         if (!timers_.fire(event.timer)) return std::string("the timer was not running");
-        if (event.timer == host::TimerId::Turn) {
-          host_.timer1Timer();
-        } else {
-          host_.computertimerTimer();
-        }
+        host_.timerFired(event.timer);
         break;
       case EventKind::Level: levels_[static_cast<std::size_t>(event.slot)] = event.level; break;
     }
