@@ -50,6 +50,7 @@ Settings readSettings(const IniDocument& file, const QString& section) {
   s.botLevel =
       text("Botlevel", "0") == QLatin1String("1") ? host::BotLevel::Strong : host::BotLevel::Normal;
   s.turnSound = text("Turnsound", "0") == QLatin1String("1") ? 1 : 0;
+  s.recordGames = text("Recordgames", "0") == QLatin1String("1");
   return s;
 }
 
@@ -74,6 +75,7 @@ void writeSettings(IniDocument& file, const QString& section, const Settings& s)
   integer("Limits", s.blockLimit);
   text("Playsounds", s.playSounds ? QStringLiteral("true") : QStringLiteral("false"));
   text("Animatemoves", s.animateMoves ? QStringLiteral("true") : QStringLiteral("false"));
+  integer("Recordgames", s.recordGames ? 1 : 0);
 }
 
 void writePhrases(IniDocument& file, const QString& section, const Settings::Phrases& phrases) {

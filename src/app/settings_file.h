@@ -44,6 +44,7 @@ struct Settings {
   host::BotLevel botLevel = host::BotLevel::Normal;
   int turnSound = 0;         // 0 Classic, 1 New
   bool animateMoves = true;  // pawns slide rather than jump
+  bool recordGames = false;  // the host writes each game into the records folder
 };
 
 // Every key; missing keys and numbers that are not numbers give the defaults above.

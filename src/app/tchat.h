@@ -53,7 +53,8 @@ class Tchat : public QMainWindow {
 
   // Windows created after the main window; the main window must not touch them while it is
   // being created.
-  void setGameHost(TServer* server) { server_ = server; }
+  // The host follows Options > "Record Games" (tchat_records.cpp).
+  void setGameHost(TServer* server);
   void setDownloadWindow(Tdownload* download) { download_ = download; }
   // The game options dialog that the Start button and File > "Start Game" open.
   void setGameStartDialog(Tgamestart* gamestart);
@@ -221,6 +222,7 @@ class Tchat : public QMainWindow {
   QActionGroup* botSpeed_ = nullptr;
   QActionGroup* botLevel_ = nullptr;
   QAction* AnimateMoves1_ = nullptr;  // the board follows it (tchat_board.cpp)
+  QAction* RecordGames1_ = nullptr;   // the host follows it (tchat_records.cpp)
 
   // The sound items of the Options menu, which the sound player follows (tchat_board.cpp).
   struct SoundItems {

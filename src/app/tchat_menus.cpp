@@ -89,6 +89,7 @@ void Tchat::buildMenus() {
   normalLevel->setChecked(true);
   connect(botLevel_, &QActionGroup::triggered, this, &Tchat::saveinifile);
   AnimateMoves1_ = addCheckItem(options, QStringLiteral("Animate Moves"), "AnimateMoves1", true);
+  RecordGames1_ = addCheckItem(options, QStringLiteral("Record Games"), "RecordGames1", false);
   options->addSeparator();
   connect(addItem(options, QStringLiteral("Text Color"), "TextColor1"), &QAction::triggered, this,
           &Tchat::TextColor1Click);

@@ -59,6 +59,7 @@ void Tchat::loadinifile() {
   }
   soundItems_.PlaySounds1->setChecked(settings.playSounds);
   AnimateMoves1_->setChecked(settings.animateMoves);
+  RecordGames1_->setChecked(settings.recordGames);
   checkItemWithValue(botSpeed_, settings.botSpeed);
   botDelay_ = settings.botSpeed;
   checkItemWithValue(botLevel_, static_cast<int>(settings.botLevel));
@@ -84,6 +85,7 @@ QMessageBox* Tchat::saveSettingsAt(const QRect& geometry) {
   settings.turnSound = soundItems_.New1->isChecked() ? 1 : 0;
   settings.playSounds = soundItems_.PlaySounds1->isChecked();
   settings.animateMoves = AnimateMoves1_->isChecked();
+  settings.recordGames = RecordGames1_->isChecked();
   IniFile file(settingsPath());
   writeSettings(file.document(), shared_.settingsSection, settings);
   try {

@@ -38,6 +38,13 @@ void GameHost::socktimerTimer(int slot, std::string_view entry) {
   }
 }
 
+void GameHost::timerFired(TimerId timer) {
+  switch (timer) {
+    case TimerId::Turn: timer1Timer(); return;
+    case TimerId::Computer: computertimerTimer(); return;
+  }
+}
+
 void GameHost::sendToAll(const std::string& message) {
   for (int slot = 1; slot <= kMaxSlots; ++slot) {
     if (slots_[slot].connected) outbox_.send(slot, message);

@@ -21,6 +21,8 @@ inline constexpr int kMaxSlots = 9;  // 1-4 the seats, 5-9 spies
 inline constexpr int kRefusedSlot = 10;
 inline constexpr int kFirstBotMoveMs = 250;
 inline constexpr int kTurnDelayMs = 1000;
+// The adapter's report for a connection that has closed (see tempsockInfo).
+inline constexpr std::string_view kSocketClosed = "Socket Closed";
 
 struct SlotRecord {
   std::string userName;
@@ -57,6 +59,8 @@ class GameHost {
   void loginTimeUp(int slot);
   void timer1Timer();
   void computertimerTimer();
+  // The handler of the timer that has fired, one of the two above.
+  void timerFired(TimerId timer);
 
   // Starts (or restarts) a game: what a start request from slot 1 does. The simulator starts
   // its games here, with nobody connected.
@@ -70,6 +74,13 @@ class GameHost {
   // Receives a copy of every notice sent to all connections (the copy a spy gets), whether
   // anybody is connected or not.
   void setMonitor(std::function<void(std::string_view)> monitor) { monitor_ = std::move(monitor); }
+
+  // The dice keep their faces from one game to the next, and a newcomer is shown them: a replayed
+  // game begins with the faces that its recorded one began with.
+  void setDiceFaces(int die1, int die2) {
+    game_.values.die1 = die1;
+    game_.values.die2 = die2;
+  }
 
   const GameState& game() const { return game_; }
   const SlotRecord& slot(int slot) const { return slots_[slot]; }

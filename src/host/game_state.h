@@ -17,6 +17,8 @@ struct HouseRules {
   bool teamGame = false;
   bool fullGame = false;
   int blockLimit = 0;  // turns a block may stand; 0 = no limit
+
+  bool operator==(const HouseRules&) const = default;
 };
 
 // The four house rules that the notices carry together.

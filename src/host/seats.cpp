@@ -136,7 +136,7 @@ void GameHost::loginTimeUp(int slot) {
 }
 
 void GameHost::tempsockInfo(int slot, std::string_view text) {
-  if (text == "Socket Closed") cleanUp(slot);
+  if (text == kSocketClosed) cleanUp(slot);
 }
 
 void GameHost::cleanUp(int slot) {

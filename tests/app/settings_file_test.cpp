@@ -27,6 +27,7 @@ TEST(SettingsFile, AnEmptyFileGivesEveryDefault) {
   EXPECT_EQ(s.botLevel, host::BotLevel::Normal);
   EXPECT_EQ(s.turnSound, 0);
   EXPECT_TRUE(s.animateMoves);
+  EXPECT_FALSE(s.recordGames);
 }
 
 TEST(SettingsFile, ReadsEachKeyByItsOwnRule) {
@@ -47,6 +48,8 @@ TEST(SettingsFile, ReadsEachKeyByItsOwnRule) {
       {"Botlevel=$1", [](const Settings& s) { EXPECT_EQ(s.botLevel, host::BotLevel::Normal); }},
       {"Turnsound=1", [](const Settings& s) { EXPECT_EQ(s.turnSound, 1); }},
       {"Turnsound=01", [](const Settings& s) { EXPECT_EQ(s.turnSound, 0); }},
+      {"Recordgames=1", [](const Settings& s) { EXPECT_TRUE(s.recordGames); }},
+      {"Recordgames=true", [](const Settings& s) { EXPECT_FALSE(s.recordGames); }},
       {"Top=$10\nLeft=0x20\nWidth=800",
        [](const Settings& s) { EXPECT_EQ(s.geometry, QRect(32, 16, 800, 562)); }},
       {"Textsize=abc", [](const Settings& s) { EXPECT_EQ(s.textSize, 8); }},
@@ -97,6 +100,7 @@ TEST(SettingsFile, WritesEveryKeyButThePhrasesInItsOrder) {
   s.botLevel = host::BotLevel::Strong;
   s.turnSound = 1;
   s.animateMoves = false;
+  s.recordGames = true;
   IniDocument document;
   writeSettings(document, "rellodan", s);
 
@@ -105,7 +109,7 @@ TEST(SettingsFile, WritesEveryKeyButThePhrasesInItsOrder) {
       "[rellodan]\nTextsize=12\nTop=50\nLeft=40\nWidth=800\nHeight=600\n"
       "Textcolor=$00563412\nActioncolor=clRed\nPenalty=1\nPassing=1\nBlocking=1\n"
       "Pouncing=1\nFull=0\nBotspeed=500\nBotlevel=1\nTurnsound=1\nLimits=4\nPlaysounds=false\n"
-      "Animatemoves=false\n");
+      "Animatemoves=false\nRecordgames=1\n");
   const Settings back = readSettings(document, "rellodan");
   EXPECT_EQ(back.geometry, s.geometry);
   EXPECT_FALSE(back.animateMoves);

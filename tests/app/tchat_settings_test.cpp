@@ -106,7 +106,8 @@ TEST(TchatSettings, EveryStoredKeyIsAppliedOnceOnTheOwnArrival) {
       "[lobby]\nTextsize=10\n[RELLODAN]\nTop=$20\nLeft=40\nWidth=790\nHeight=0x23A\n"
       "Textsize=14\nTextcolor=clPurple\nActioncolor=$00008000\nPenalty=0\nPassing=1\n"
       "Blocking=0\nPouncing=0\nFull=1\nLimits=5\nPhrase1=Hi all\nPhrase3=\n"
-      "Playsounds=false\nBotspeed=1500\nBotlevel=1\nTurnsound=1\nAnimatemoves=false\n");
+      "Playsounds=false\nBotspeed=1500\nBotlevel=1\nTurnsound=1\nAnimatemoves=false\n"
+      "Recordgames=1\n");
   Tchat& ann = table.host("Ann");
   EXPECT_EQ(ann.frameGeometry(), QRect(40, 32, 790, 570));
   EXPECT_EQ(ann.storedGeometry(), QRect(40, 32, 790, 570));
@@ -129,6 +130,8 @@ TEST(TchatSettings, EveryStoredKeyIsAppliedOnceOnTheOwnArrival) {
   EXPECT_EQ(checkedItems(ann, {"Classic1", "New1"}), QStringList{"New1"});
   EXPECT_EQ(ann.sounds().turnSound(), SoundPlayer::TurnSound::New);
   EXPECT_FALSE(item(ann, "AnimateMoves1")->isChecked());
+  EXPECT_TRUE(item(ann, "RecordGames1")->isChecked());
+  EXPECT_TRUE(table.copy(0).server().recording());
 
   // The colours reach what is sent.
   ann.mychat()->setText("hi");
@@ -189,7 +192,7 @@ TEST(TchatSettings, CancelInTextColorWritesNothingButActionColorWritesEitherWay)
             "[rellodan]\nTextsize=8\nTop=3\nLeft=3\nWidth=771\nHeight=562\nTextcolor=clBlack\n"
             "Actioncolor=clBlack\nPenalty=1\nPassing=0\nBlocking=1\nPouncing=1\nFull=0\n"
             "Botspeed=1000\nBotlevel=0\nTurnsound=0\nLimits=0\nPlaysounds=true\n"
-            "Animatemoves=true\n");
+            "Animatemoves=true\nRecordgames=0\n");
 
   answerColourDialog(ann, "TextColor1", "ColorDialog", QColor(Qt::red));
   EXPECT_TRUE(table.settings(0).contains("\nTextcolor=clRed\n"));

@@ -9,7 +9,7 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: rellodan-host [--port N] [--bot-speed MS] [--bot-level normal|strong] [--seed N] "
-    "[--time-scale F] [--agones]\n";
+    "[--time-scale F] [--record FOLDER] [--record-notices] [--agones]\n";
 
 QProcessEnvironment withAgonesPort(const char* value) {
   QProcessEnvironment environment;
@@ -43,12 +43,15 @@ TEST(HostOptions, DefaultsAndEveryOptionInBothSpellings) {
   EXPECT_FALSE(defaults.seed.has_value());
   EXPECT_EQ(defaults.timeScale, 1.0);
   EXPECT_FALSE(defaults.agonesPort.has_value());
+  EXPECT_TRUE(defaults.recordFolder.isEmpty());
+  EXPECT_FALSE(defaults.recordNotices);
 
   for (const QStringList& args :
        {QStringList{"--port", "0", "--bot-speed", "60000", "--bot-level", "strong", "--seed",
-                    "4294967295", "--time-scale", "0.02"},
+                    "4294967295", "--time-scale", "0.02", "--record", "game records",
+                    "--record-notices"},
         QStringList{"--port=0", "--bot-speed=60000", "--bot-level=strong", "--seed=4294967295",
-                    "--time-scale=0.02"}}) {
+                    "--time-scale=0.02", "--record=game records", "--record-notices"}}) {
     SCOPED_TRACE(args.join(' ').toStdString());
     const DedicatedOptions options = runsWith(args);
     EXPECT_EQ(options.port, 0);
@@ -56,6 +59,8 @@ TEST(HostOptions, DefaultsAndEveryOptionInBothSpellings) {
     EXPECT_EQ(options.botLevel, host::BotLevel::Strong);
     EXPECT_EQ(options.seed, 4294967295u);
     EXPECT_EQ(options.timeScale, 0.02);
+    EXPECT_EQ(options.recordFolder, "game records");
+    EXPECT_TRUE(options.recordNotices);
   }
 }
 
@@ -64,8 +69,9 @@ TEST(HostOptions, HelpGoesToStandardOutputWithEveryOption) {
     const ToolExit exit = endsWith({"--port", "1", help});
     EXPECT_EQ(exit.code, 0) << help;
     EXPECT_TRUE(exit.text.startsWith(QLatin1String(kUsage) + '\n')) << exit.text.toStdString();
-    for (const char* option : {"--port N ", "--bot-speed MS ", "--bot-level normal|strong ",
-                               "--seed N ", "--time-scale F ", "--agones ", "--help "}) {
+    for (const char* option :
+         {"--port N ", "--bot-speed MS ", "--bot-level normal|strong ", "--seed N ",
+          "--time-scale F ", "--record FOLDER ", "--record-notices ", "--agones ", "--help "}) {
       EXPECT_TRUE(exit.text.contains(option)) << option;
     }
   }

@@ -6,8 +6,8 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: rellodan-sim --games N [--seed S] [--penalty 0|1] [--passing 0|1] [--blocking 0|1] "
-    "[--pouncing 0|1] [--team 0|1] [--limit L] [--full 0|1] [--strong SEATS]\n";
+    "usage: rellodan-sim [--games N] [--seed S] [--penalty 0|1] [--passing 0|1] [--blocking 0|1] "
+    "[--pouncing 0|1] [--team 0|1] [--limit L] [--full 0|1] [--strong SEATS] [--replay FILE]\n";
 
 TEST(SimOptions, GamesAreNeededAndEachRuleHasItsOption) {
   const auto plain = parseSimOptions({"--games", "3"});
@@ -34,6 +34,12 @@ TEST(SimOptions, GamesAreNeededAndEachRuleHasItsOption) {
   using host::BotLevel;
   EXPECT_EQ(options.botLevels, (SeatBotLevels{BotLevel::Normal, BotLevel::Strong, BotLevel::Normal,
                                               BotLevel::Normal, BotLevel::Strong}));
+  EXPECT_TRUE(options.replayFile.isEmpty());
+
+  // A replay plays its one recorded game: no count is needed.
+  const auto replay = parseSimOptions({"--replay", "game-1.txt"});
+  ASSERT_TRUE(std::holds_alternative<SimOptions>(replay));
+  EXPECT_EQ(std::get<SimOptions>(replay).replayFile, "game-1.txt");
 }
 
 TEST(SimOptions, HelpAndBadLines) {

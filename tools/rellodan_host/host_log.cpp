@@ -35,6 +35,10 @@ void logHostEvents(TServer& server, NoticeFanOut& notices) {
   });
   QObject::connect(&server, &TServer::slotClosed,
                    [](int slot) { printLogLine(QStringLiteral("closed: slot %1").arg(slot)); });
+  QObject::connect(&server, &TServer::recordWritten, [](const QString& path) {
+    printLogLine(QStringLiteral("record: %1").arg(path));
+  });
+  QObject::connect(&server, &TServer::recordingFailed, &printLogLine);
   notices.add([](std::string_view notice) {
     const QString line = noticeLogLine(notice);
     if (!line.isEmpty()) printLogLine(line);

@@ -1,5 +1,6 @@
 #pragma once
-// One line on standard output per connection, login, departure, game start and winner.
+// One line on standard output per connection, login, departure, game start, winner and game
+// record written (or failed).
 
 #include <QString>
 

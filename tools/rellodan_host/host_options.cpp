@@ -25,6 +25,8 @@ std::variant<DedicatedOptions, ToolExit> parseDedicatedOptions(
        toolOption("bot-level", "normal|strong", "how well the bots play (normal)"),
        toolOption("seed", "N", "seed of the dice, for games that replay exactly"),
        toolOption("time-scale", "F", "factor on the turn and bot timers (1)"),
+       toolOption("record", "FOLDER", "write each game into a file of its own in the folder"),
+       toolFlag("record-notices", "keep every notice in the game records too"),
        toolFlag("agones",
                 QStringLiteral("talk to the Agones SDK on port $%1 (%2); on when it is set")
                     .arg(QLatin1String(kAgonesPortVariable))
@@ -40,6 +42,8 @@ std::variant<DedicatedOptions, ToolExit> parseDedicatedOptions(
             seed);
   if (line.isSet(QStringLiteral("seed"))) options.seed = seed;
   line.readFactor(QStringLiteral("time-scale"), 100, options.timeScale);
+  line.read(QStringLiteral("record"), options.recordFolder);
+  options.recordNotices = line.isSet(QStringLiteral("record-notices"));
   if (auto exit = line.badValue()) return *exit;
 
   const QString variable = QLatin1String(kAgonesPortVariable);

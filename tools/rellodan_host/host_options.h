@@ -7,6 +7,7 @@
 #include "tool_command_line.h"
 
 #include <QProcessEnvironment>
+#include <QString>
 #include <QStringList>
 
 #include <cstdint>
@@ -26,6 +27,9 @@ struct DedicatedOptions {
   double timeScale = 1.0;
   // Set: report to the SDK sidecar on this local port (--agones, or the sidecar's variable).
   std::optional<quint16> agonesPort;
+  // Set: each game is written into a file of its own there, with its notices when asked.
+  QString recordFolder;
+  bool recordNotices = false;
 };
 
 // The options to run with, or how the run ends (--help, a bad option or value). `args` are the

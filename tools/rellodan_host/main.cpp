@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
   server.setBotLevel([level = options->botLevel](int) { return level; });
   NoticeFanOut notices(server);
   logHostEvents(server, notices);
+  if (!options->recordFolder.isEmpty()) {
+    server.setRecordFolder(options->recordFolder, options->recordNotices);
+  }
 
   // Under an orchestrator, the sidecar learns when this host can take players and when its
   // session is over; it then stops the host (SIGTERM).

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "host/simulation.h"
+#include "replay_file.h"
 #include "sim_options.h"
 #include "sim_report.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   const auto parsed = parseSimOptions(QCoreApplication::arguments().mid(1));
   if (const auto* exit = std::get_if<ToolExit>(&parsed)) return finish(*exit);
   const auto* options = std::get_if<SimOptions>(&parsed);
+  if (!options->replayFile.isEmpty()) return replayFile(options->replayFile);
   host::Simulation simulation(options->seed, options->rules);
   simulation.setBotLevel([levels = options->botLevels](int seat) { return levels[seat]; });
   SimReport report;

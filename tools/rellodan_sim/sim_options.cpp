@@ -29,9 +29,13 @@ std::variant<SimOptions, ToolExit> parseSimOptions(const QStringList& args) {
        toolOption("pouncing", "0|1", "Pouncing (0)"), toolOption("team", "0|1", "Team Game (0)"),
        toolOption("limit", "L", "Block Limit in turns, 0 to 10 (0: none)"),
        toolOption("full", "0|1", "Full Game (1)"),
-       toolOption("strong", "SEATS", "seats whose bots play Strong, e.g. 1,3 (none)")},
-      {QStringLiteral("games")});
+       toolOption("strong", "SEATS", "seats whose bots play Strong, e.g. 1,3 (none)"),
+       toolOption("replay", "FILE", "play a game record back and check that it ends the same")});
   if (auto exit = line.parse(args)) return *exit;
+  // A replay plays the one recorded game; anything else needs to know how many.
+  if (!line.isSet(QStringLiteral("games")) && !line.isSet(QStringLiteral("replay"))) {
+    return line.fail(QStringLiteral("Missing option '--games'."));
+  }
 
   SimOptions options;
   options.seed = host::RandomGenerator::timeOfDaySeed();
@@ -49,6 +53,7 @@ std::variant<SimOptions, ToolExit> parseSimOptions(const QStringList& args) {
   line.read(QStringLiteral("limit"), 0, 10, r.blockLimit);
   line.read(QStringLiteral("full"), r.fullGame);
   line.readParsed(QStringLiteral("strong"), strongSeats, options.botLevels);
+  line.read(QStringLiteral("replay"), options.replayFile);
   if (auto exit = line.badValue()) return *exit;
   return options;
 }

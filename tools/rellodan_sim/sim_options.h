@@ -19,6 +19,7 @@ struct SimOptions {
   std::uint32_t seed = 0;
   host::HouseRules rules;
   SeatBotLevels botLevels{};
+  QString replayFile;  // set: replay this game record instead of simulating
 };
 
 // The options to run with, or how the run ends (--help, a bad or missing option or value).

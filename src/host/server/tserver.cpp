@@ -1,5 +1,6 @@
 #include "host/server/tserver.h"
 
+#include "host/server/record_files.h"
 #include "net/socket_error.h"
 
 namespace {
@@ -16,7 +17,9 @@ TServer::TServer(Options options, QObject* parent)
       socktimer_(kQueuePeriodMs, [this](const net::QueueEntry& entry) { socktimerTimer(entry); }),
       timeScale_(options.timeScale),
       loginTimeMs_(options.loginTimeMs),
-      random_(options.seed) {
+      random_(options.seed),
+      recorder_(*this, random_, options.dedicated, [this] { return clock_.elapsed(); }) {
+  clock_.start();
   setObjectName(QStringLiteral("Server"));
   Sock1_.setObjectName(QStringLiteral("Sock1"));
   Sock1_.setPort(options.port);
@@ -33,14 +36,21 @@ TServer::TServer(Options options, QObject* parent)
   }
   host::HostOptions hostOptions;
   hostOptions.dedicated = options.dedicated;
-  host::Outbox& outbox = *this;
   host::Scheduler& scheduler = *this;
-  core_ = std::make_unique<host::GameHost>(outbox, scheduler, random_, hostOptions);
-  connect(&timer1_, &QTimer::timeout, this, [this] { core_->timer1Timer(); });
-  connect(&computertimer_, &QTimer::timeout, this, [this] { core_->computertimerTimer(); });
+  core_ = std::make_unique<host::GameHost>(recorder_, scheduler, random_, hostOptions);
+  recorder_.setCore(*core_);
+  core_->setMonitor([this](std::string_view notice) {
+    recorder_.noticeToAll(notice);
+    if (monitor_) monitor_(notice);
+  });
+  connect(&timer1_, &QTimer::timeout, this, [this] { recorder_.timerFired(host::TimerId::Turn); });
+  connect(&computertimer_, &QTimer::timeout, this,
+          [this] { recorder_.timerFired(host::TimerId::Computer); });
 }
 
 TServer::~TServer() {
+  // A game cut short by the host's end is written as far as it went.
+  recorder_.stop();
   for (auto& connection : connections_) {
     if (connection) connection->disconnect(this);
   }
@@ -57,7 +67,25 @@ void TServer::setBotLevel(std::function<host::BotLevel(int seat)> botLevel) {
 }
 
 void TServer::setMonitor(std::function<void(std::string_view)> monitor) {
-  core_->setMonitor(std::move(monitor));
+  monitor_ = std::move(monitor);
+}
+
+void TServer::setRecordFolder(const QString& folder, bool keepNotices) {
+  if (folder.isEmpty()) {
+    recorder_.stop();
+    return;
+  }
+  recorder_.start(
+      [this, folder](const record::GameRecord& record) {
+        const RecordFileResult result = writeRecordFile(folder, record);
+        if (!result.error.isEmpty()) {
+          emit recordingFailed(result.error);
+          return false;
+        }
+        emit recordWritten(result.path);
+        return true;
+      },
+      keepNotices);
 }
 
 int TServer::connectionCount() const {
@@ -69,7 +97,7 @@ int TServer::connectionCount() const {
 void TServer::Sock1Accept() {
   while ((pending_ = Sock1_.accept(this))) {
     const QString peer = pending_->hostName();
-    const int slot = core_->Sock1Accept();
+    const int slot = recorder_.Sock1Accept();
     // The core always speaks to a new connection; bind it even if it did not.
     if (pending_) bind(slot);
     if (slot >= 1 && slot < kSlots) emit slotAccepted(slot, peer);
@@ -84,24 +112,24 @@ void TServer::bind(int slot) {
   connections_[slot] = connection;
   // Tied to the connection, not the slot: a later user of the slot gets a time of its own.
   QTimer::singleShot(loginTimeMs_, connection, [this, slot, connection] {
-    if (connections_[slot] == connection) core_->loginTimeUp(slot);
+    if (connections_[slot] == connection) recorder_.loginTimeUp(slot);
   });
   connect(connection, &net::LineSocket::messageRead, this, [this, slot](const QByteArray& message) {
     if (socktimer_.waiting(slot) >= kWaitingLimit) {
-      core_->tempsockDisconnect(slot);
+      recorder_.tempsockDisconnect(slot);
       return;
     }
     socktimer_.append(slot, message.toStdString());
   });
   connect(connection, &net::LineSocket::peerClosed, this, [this, slot, connection] {
-    if (connections_[slot] == connection) core_->tempsockDisconnect(slot);
+    if (connections_[slot] == connection) recorder_.tempsockDisconnect(slot);
   });
   connect(connection, &net::LineSocket::info, this,
           [this, slot, connection](int, const QString& text) {
             if (connections_[slot] != connection) return;
             const bool closed = text == QLatin1String(net::kSocketClosed);
             if (closed) release(slot);
-            core_->tempsockInfo(slot, text.toStdString());
+            recorder_.tempsockInfo(slot, text.toStdString());
             if (closed) emit slotClosed(slot);
           });
 }
@@ -117,7 +145,7 @@ void TServer::release(int slot) {
 }
 
 void TServer::socktimerTimer(const net::QueueEntry& entry) {
-  core_->socktimerTimer(entry.origin, entry.message);
+  recorder_.socktimerTimer(entry.origin, entry.message);
   emit requestHandled(entry.origin, QByteArray::fromStdString(entry.message));
 }
 

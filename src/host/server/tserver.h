@@ -5,10 +5,12 @@
 #include "host/game_host.h"
 #include "host/host_ports.h"
 #include "host/random_generator.h"
+#include "host/record/game_recorder.h"
 #include "net/line_socket.h"
 #include "net/protocol.h"
 #include "net/receive_queue.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -50,6 +52,11 @@ class TServer : public QObject, private host::Outbox, private host::Scheduler {
   void setBotLevel(std::function<host::BotLevel(int seat)> botLevel);
   // Sees every notice sent to all connections, as a spy would.
   void setMonitor(std::function<void(std::string_view)> monitor);
+  // From the next game start on, writes each game into a file of its own in the folder (made
+  // when missing), with every notice when `keepNotices`; an empty folder stops recording, and a
+  // game in progress is then written as unfinished. A write that fails stops recording too.
+  void setRecordFolder(const QString& folder, bool keepNotices = false);
+  bool recording() const { return recorder_.recording(); }
 
   const host::GameHost& core() const { return *core_; }
   int connectionCount() const;
@@ -59,6 +66,10 @@ class TServer : public QObject, private host::Outbox, private host::Scheduler {
   void requestHandled(int slot, const QByteArray& message);
   void slotAccepted(int slot, const QString& peer);
   void slotClosed(int slot);
+  // A game record was written to the file.
+  void recordWritten(const QString& path);
+  // A game record could not be written; recording has stopped. The text says why, for the user.
+  void recordingFailed(const QString& why);
 
  private:
   static constexpr int kSlots = 10;
@@ -83,7 +94,11 @@ class TServer : public QObject, private host::Outbox, private host::Scheduler {
   double timeScale_;
   int loginTimeMs_;
   host::RandomGenerator random_;
+  QElapsedTimer clock_;
+  // Every call into the core goes through it, and every message out.
+  record::GameRecorder recorder_;
   std::unique_ptr<host::GameHost> core_;
+  std::function<void(std::string_view)> monitor_;
   std::array<QPointer<net::LineSocket>, kSlots + 1> connections_{};
   QPointer<net::LineSocket> pending_;
 };
