@@ -38,6 +38,14 @@ void GameHost::socktimerTimer(int slot, std::string_view entry) {
   }
 }
 
+bool GameHost::hasAudience() const {
+  if (monitor_) return true;
+  for (int slot = 1; slot <= kMaxSlots; ++slot) {
+    if (slots_[slot].connected) return true;
+  }
+  return false;
+}
+
 void GameHost::sendToAll(const std::string& message) {
   for (int slot = 1; slot <= kMaxSlots; ++slot) {
     if (slots_[slot].connected) outbox_.send(slot, message);

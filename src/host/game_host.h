@@ -5,12 +5,14 @@
 // simulator.
 
 #include <array>
+#include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "host/bot_level.h"
 #include "host/bot_speed.h"
+#include "host/game_events.h"
 #include "host/game_state.h"
 #include "host/host_ports.h"
 #include "host/random_generator.h"
@@ -70,6 +72,8 @@ class GameHost {
   // Receives a copy of every notice sent to all connections (the copy a spy gets), whether
   // anybody is connected or not.
   void setMonitor(std::function<void(std::string_view)> monitor) { monitor_ = std::move(monitor); }
+  // Is told what happens in the game as it happens; nullptr: nobody.
+  void setEvents(GameEvents* events) { events_ = events ? events : &noEvents_; }
 
   const GameState& game() const { return game_; }
   const SlotRecord& slot(int slot) const { return slots_[slot]; }
@@ -125,6 +129,12 @@ class GameHost {
   // Sending.
   bool isUp(int slot) const { return slot >= 1 && slot <= kMaxSlots && slots_[slot].connected; }
   void sendToAll(const std::string& message);
+  // Formats the notice only when somebody will read it: a connection or the monitor.
+  template <std::invocable Format>
+  void sendToAll(const Format& format) {
+    if (hasAudience()) sendToAll(format());
+  }
+  bool hasAudience() const;
   void sendTo(int slot, const std::string& message) { outbox_.send(slot, message); }
 
   Outbox& outbox_;
@@ -132,6 +142,8 @@ class GameHost {
   RandomGenerator& random_;
   HostOptions options_;
   std::function<void(std::string_view)> monitor_;
+  GameEvents noEvents_;
+  GameEvents* events_ = &noEvents_;
 
   std::array<SlotRecord, kRefusedSlot + 1> slots_{};
   int slotCount_ = 0;

@@ -38,9 +38,11 @@ void GameHost::startgame(std::string_view starter, const HouseRules& requested) 
   if (!g.rules.blocking || g.rules.blockLimit < 0) g.rules.blockLimit = 0;
   g.declined = {};
   setturns(g, slots_[3].connected, slots_[4].connected);
-  sendToAll(protocol::write(protocol::StartGame{std::string(starter), ruleFlags(g.rules),
-                                                g.seat3InPlay, g.seat4InPlay, g.rules.teamGame,
-                                                std::to_string(g.rules.blockLimit)}));
+  sendToAll([&] {
+    return protocol::write(protocol::StartGame{std::string(starter), ruleFlags(g.rules),
+                                               g.seat3InPlay, g.seat4InPlay, g.rules.teamGame,
+                                               std::to_string(g.rules.blockLimit)});
+  });
 
   for (int seat = 1; seat <= kSeatCount; ++seat) {
     slots_[seat].botPlays = false;
@@ -64,7 +66,7 @@ void GameHost::startgame(std::string_view starter, const HouseRules& requested) 
 void GameHost::findplayer() {
   GameState& g = game_;
   if (g.doublesFlag) {
-    sendToAll(wire::message("CMD_rollagain", {g.seatToMove}));
+    sendToAll([&] { return wire::message("CMD_rollagain", {g.seatToMove}); });
   } else {
     g.doublesCount = 0;
     g.seatToMove = advanceTurn(g);
@@ -72,7 +74,10 @@ void GameHost::findplayer() {
     findBlockmates(g, g.seatToMove);
   }
   g.phase = TurnPhase::Roll;
-  sendToAll(wire::message("CMD_nextplayer", {g.seatToMove, protocol::code(TurnPhase::Roll)}));
+  events_->turnGiven(g.seatToMove);
+  sendToAll([&] {
+    return wire::message("CMD_nextplayer", {g.seatToMove, protocol::code(TurnPhase::Roll)});
+  });
   if (playedByBot(g.seatToMove)) armBotTimer(botDelay());
 }
 
@@ -81,7 +86,8 @@ void GameHost::startBlockLimitTurn(int seat) {
   for (int i = 0; i < notices.count; ++i) {
     const BlockNotice& n = notices.list[i];
     if (n.penalty) {
-      sendToAll(wire::message("CMD_gotpenalty1", {seat, n.pawn, n.progress}));
+      events_->penalised(seat);
+      sendToAll([&] { return wire::message("CMD_gotpenalty1", {seat, n.pawn, n.progress}); });
     } else if (isUp(seat)) {
       sendTo(seat, wire::message("CMD_warning", {seat, n.pawn, n.mate}));
     }
@@ -123,7 +129,8 @@ void GameHost::playerpass(int sender, std::string_view rest) {
 bool GameHost::checkforwin(int seat) {
   const int code = winnerCode(game_, seat);
   if (code == 0) return false;
-  sendToAll(wire::message("CMD_winner", {code}));
+  events_->won(code);
+  sendToAll([&] { return wire::message("CMD_winner", {code}); });
   game_.running = false;
   return true;
 }
