@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "host/board_rules.h"
 #include "host/move_options.h"
@@ -18,7 +19,10 @@ class Choice {
     for (std::size_t i = 0; i < kOptionOrder.size(); ++i) {
       const int v = optionValue(game.values, kOptionOrder[i]);
       value_[i] = v;
-      if (v > 0 && v < kValueLimit && firstOptionOf_[v] == 0) firstOptionOf_[v] = kOptionOrder[i];
+      if (v > 0 && v < kValueLimit && firstOptionOf_[v] == 0) {
+        firstOptionOf_[v] = kOptionOrder[i];
+        held_[heldCount_++] = v;
+      }
     }
     for (auto& pawn : legal_) pawn.fill(kUnjudged);
   }
@@ -26,6 +30,9 @@ class Choice {
   const GameState& game() const { return game_; }
   int seat() const { return seat_; }
   int position(int pawn) const { return game_.pawns.position(seat_, pawn); }
+
+  // Each value held once.
+  std::span<const int> heldValues() const { return {held_.data(), heldCount_}; }
 
   bool legal(int pawn, int v) {
     if (v >= kValueLimit) return oktomove(game_, seat_, pawn, v) > 0;
@@ -64,6 +71,8 @@ class Choice {
   int seat_;
   std::array<int, kOptionCount> value_{};
   std::array<int, kValueLimit> firstOptionOf_{};  // by value; 0 = not held
+  std::array<int, kOptionCount> held_{};
+  std::size_t heldCount_ = 0;
   std::array<std::array<std::int8_t, kValueLimit>, kPawnCount + 1> legal_{};
 };
 
@@ -91,18 +100,36 @@ std::optional<BotMove> start(Choice& choice) {
   return enterHighestPawn(choice);
 }
 
+// Aims at opponents' pawns by plain square numbers, no wrap-around: only what lies ahead by
+// number. Own pawns in order; for each, the first opponent pawn (by seat, then pawn) that stands
+// a held value ahead of it where it may move.
 std::optional<BotMove> send(Choice& choice) {
   const PawnBoard& pawns = choice.game().pawns;
+  // Each square's first opponent pawn in that order, as its place in it.
+  constexpr std::uint8_t kNobody = 0xff;
+  std::array<std::uint8_t, kHighestSquare + 1> firstAimedAt;
+  firstAimedAt.fill(kNobody);
+  std::uint8_t place = 0;
+  for (int other = 1; other <= kSeatCount; ++other) {
+    if (other == choice.seat()) continue;
+    for (int target = 1; target <= kPawnCount; ++target, ++place) {
+      std::uint8_t& first = firstAimedAt[pawns.position(other, target)];
+      if (first == kNobody) first = place;
+    }
+  }
   for (int pawn = 1; pawn <= kPawnCount; ++pawn) {
     const int from = choice.position(pawn);
-    for (int other = 1; other <= kSeatCount; ++other) {
-      if (other == choice.seat()) continue;
-      for (int target = 1; target <= kPawnCount; ++target) {
-        // Plain square numbers, no wrap-around: only what lies ahead by number is aimed at.
-        const int distance = pawns.position(other, target) - from;
-        if (auto move = choice.moveBy(pawn, distance)) return move;
+    std::uint8_t best = kNobody;
+    int bestValue = 0;
+    for (const int v : choice.heldValues()) {
+      const int square = from + v;
+      if (square > kHighestSquare || firstAimedAt[square] >= best) continue;
+      if (choice.legal(pawn, v)) {
+        best = firstAimedAt[square];
+        bestValue = v;
       }
     }
+    if (best != kNobody) return choice.moveBy(pawn, bestValue);
   }
   return std::nullopt;
 }

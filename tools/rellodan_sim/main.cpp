@@ -3,9 +3,10 @@
 #include <QCoreApplication>
 
 #include <chrono>
+#include <iomanip>
 #include <iostream>
 
-#include "host/simulation.h"
+#include "sim_jobs.h"
 #include "sim_options.h"
 #include "sim_report.h"
 
@@ -14,12 +15,14 @@ int main(int argc, char** argv) {
   const auto parsed = parseSimOptions(QCoreApplication::arguments().mid(1));
   if (const auto* exit = std::get_if<ToolExit>(&parsed)) return finish(*exit);
   const auto* options = std::get_if<SimOptions>(&parsed);
-  host::Simulation simulation(options->seed, options->rules);
-  SimReport report;
   const auto start = std::chrono::steady_clock::now();
-  for (long game = 0; game < options->games; ++game) report.add(simulation.playGame());
+  const SimReport report = playGames(*options);
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   std::cout << "seed: " << options->seed << "\n";
-  report.print(std::cout, elapsed.count());
+  report.print(std::cout);
+  if (options->diceReport) report.printDice(std::cout);
+  std::cout << std::fixed << std::setprecision(0)
+            << "games per second: " << static_cast<double>(report.games()) / elapsed.count()
+            << "\n";
   return report.unfinished() == 0 ? 0 : 1;
 }

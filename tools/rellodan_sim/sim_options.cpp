@@ -2,7 +2,11 @@
 
 #include "host/random_generator.h"
 
+#include <algorithm>
 #include <limits>
+#include <thread>
+
+int maxSimJobs() { return 4 * std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
 std::variant<SimOptions, ToolExit> parseSimOptions(const QStringList& args) {
   ToolCommandLine line(
@@ -13,7 +17,12 @@ std::variant<SimOptions, ToolExit> parseSimOptions(const QStringList& args) {
        toolOption("passing", "0|1", "Passing (0)"), toolOption("blocking", "0|1", "Blocking (0)"),
        toolOption("pouncing", "0|1", "Pouncing (0)"), toolOption("team", "0|1", "Team Game (0)"),
        toolOption("limit", "L", "Block Limit in turns, 0 to 10 (0: none)"),
-       toolOption("full", "0|1", "Full Game (1)")},
+       toolOption("full", "0|1", "Full Game (1)"),
+       toolOption("jobs", "N",
+                  "threads to play on, 1 to 4 per core (1); job k = 0..N-1 seeds its dice with "
+                  "S + k * 2654435769 (mod 2^32) and plays games/N games, one more for k < "
+                  "games mod N"),
+       toolFlag("dice-report", "also report each die face, the doubles and their chi-square")},
       {QStringLiteral("games")});
   if (auto exit = line.parse(args)) return *exit;
 
@@ -32,6 +41,8 @@ std::variant<SimOptions, ToolExit> parseSimOptions(const QStringList& args) {
   line.read(QStringLiteral("team"), r.teamGame);
   line.read(QStringLiteral("limit"), 0, 10, r.blockLimit);
   line.read(QStringLiteral("full"), r.fullGame);
+  line.read(QStringLiteral("jobs"), 1, maxSimJobs(), options.jobs);
+  options.diceReport = line.isSet(QStringLiteral("dice-report"));
   if (auto exit = line.badValue()) return *exit;
   return options;
 }

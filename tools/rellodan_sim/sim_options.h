@@ -13,7 +13,12 @@ struct SimOptions {
   long games = 0;
   std::uint32_t seed = 0;
   host::HouseRules rules;
+  int jobs = 1;
+  bool diceReport = false;
 };
+
+// --jobs goes up to four threads per core.
+int maxSimJobs();
 
 // The options to run with, or how the run ends (--help, a bad or missing option or value).
 // `args` are the arguments after the program's name.
