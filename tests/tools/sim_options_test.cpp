@@ -7,7 +7,7 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: rellodan-sim --games N [--seed S] [--penalty 0|1] [--passing 0|1] [--blocking 0|1] "
-    "[--pouncing 0|1] [--team 0|1] [--limit L] [--full 0|1]\n";
+    "[--pouncing 0|1] [--team 0|1] [--limit L] [--full 0|1] [--jobs N] [--dice-report]\n";
 
 TEST(SimOptions, GamesAreNeededAndEachRuleHasItsOption) {
   const auto plain = parseSimOptions({"--games", "3"});
@@ -17,10 +17,13 @@ TEST(SimOptions, GamesAreNeededAndEachRuleHasItsOption) {
   EXPECT_FALSE(defaults.doublesPenalty || defaults.passing || defaults.blocking ||
                defaults.pouncing || defaults.teamGame);
   EXPECT_EQ(defaults.blockLimit, 0);
+  EXPECT_EQ(std::get<SimOptions>(plain).jobs, 1);
+  EXPECT_FALSE(std::get<SimOptions>(plain).diceReport);
 
-  const auto parsed = parseSimOptions({"--games", "100000000", "--seed", "7", "--penalty", "1",
-                                       "--passing", "1", "--blocking", "1", "--pouncing", "1",
-                                       "--team", "1", "--limit", "10", "--full", "0"});
+  const auto parsed = parseSimOptions(
+      {"--games", "100000000",  "--seed", "7",          "--penalty", "1",      "--passing",
+       "1",       "--blocking", "1",      "--pouncing", "1",         "--team", "1",
+       "--limit", "10",         "--full", "0",          "--jobs",    "4",      "--dice-report"});
   ASSERT_TRUE(std::holds_alternative<SimOptions>(parsed));
   const SimOptions& options = std::get<SimOptions>(parsed);
   EXPECT_EQ(options.games, 100000000);
@@ -29,6 +32,8 @@ TEST(SimOptions, GamesAreNeededAndEachRuleHasItsOption) {
   EXPECT_TRUE(r.doublesPenalty && r.passing && r.blocking && r.pouncing && r.teamGame);
   EXPECT_EQ(r.blockLimit, 10);
   EXPECT_FALSE(r.fullGame);
+  EXPECT_EQ(options.jobs, 4);  // every machine allows four per core
+  EXPECT_TRUE(options.diceReport);
 }
 
 TEST(SimOptions, HelpAndBadLines) {
@@ -47,6 +52,7 @@ TEST(SimOptions, HelpAndBadLines) {
       {{"--games", "5", "--limit", "11"}, 2, "Bad value '11' for '--limit'."},
       {{"--games", "5", "--full", "yes"}, 2, "Bad value 'yes' for '--full'."},
       {{"--games", "5", "--turbo", "1"}, 2, "Unknown option 'turbo'."},
+      {{"--games", "5", "--jobs", "0"}, 2, "Bad value '0' for '--jobs'."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());
