@@ -39,6 +39,9 @@ struct HostOptions {
   std::function<int()> botDelay = [] { return kDefaultBotDelayMs; };
   // The level of the bot playing a seat (1-4), read each time that bot acts.
   std::function<BotLevel(int seat)> botLevel = [](int) { return BotLevel::Normal; };
+  // Seconds a seated user may let pass without a roll, move or pass in their turn before the bot
+  // plays the rest of it for them; 0 = never. Read as each wait begins.
+  std::function<int()> idleTurnSeconds = [] { return 0; };
 };
 
 class GameHost {
@@ -59,6 +62,10 @@ class GameHost {
   void loginTimeUp(int slot);
   void timer1Timer();
   void computertimerTimer();
+  // The user to move has let the idle time pass: the bot plays the rest of the turn.
+  void idleTimer();
+  // The handler of the timer: for schedulers that report all timers in one place.
+  void timerFired(TimerId timer);
 
   // Starts (or restarts) a game: what a start request from slot 1 does. The simulator starts
   // its games here, with nobody connected.
@@ -69,6 +76,7 @@ class GameHost {
     options_.botLevel = std::move(provider);
   }
   BotLevel botLevel(int seat) const { return options_.botLevel(seat); }
+  void setIdleTurn(std::function<int()> seconds) { options_.idleTurnSeconds = std::move(seconds); }
   // Receives a copy of every notice sent to all connections (the copy a spy gets), whether
   // anybody is connected or not.
   void setMonitor(std::function<void(std::string_view)> monitor) { monitor_ = std::move(monitor); }
@@ -80,6 +88,9 @@ class GameHost {
   int slotCount() const { return slotCount_; }
   // Nobody is in the seat, or its user chose Just Watch.
   bool playedByBot(int seat) const { return !slots_[seat].connected || slots_[seat].botPlays; }
+  // The bot plays the seat's turn: nobody is in it, its user watches, or its user let this turn
+  // go idle.
+  bool botActsFor(int seat) const { return playedByBot(seat) || idleSeat_ == seat; }
 
  private:
   using Handler = void (GameHost::*)(int sender, std::string_view rest);
@@ -124,6 +135,11 @@ class GameHost {
   void computerplay(int seat);
   void computermove(int seat);
   void armBotTimer(int intervalMs);
+  // (Re)starts the wait for the user to move, when one is to move and idle turns are on.
+  void watchIdleUser();
+  // A roll, move or pass request from the seat to move: the user is there, the wait starts anew.
+  // False when the bot has taken this turn over, which the request must leave alone.
+  bool userActs(int seat);
   int botDelay() const { return options_.botDelay(); }
 
   // Sending.
@@ -148,6 +164,7 @@ class GameHost {
   std::array<SlotRecord, kRefusedSlot + 1> slots_{};
   int slotCount_ = 0;
   GameState game_;
+  int idleSeat_ = 0;  // the seat whose idle turn the bot is playing; 0 = none
 };
 
 }  // namespace host

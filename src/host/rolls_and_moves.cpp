@@ -15,7 +15,7 @@ using wire::FieldReader;
 void GameHost::playerrollRequest(int sender, std::string_view rest) {
   FieldReader fields(rest);
   const int seat = fields.number();
-  if (seat != sender) return;
+  if (seat != sender || !userActs(seat)) return;
   playerroll(seat);
 }
 
@@ -24,7 +24,7 @@ void GameHost::moveitRequest(int sender, std::string_view rest) {
   const int seat = fields.number();
   const int option = fields.number();
   const int pawn = fields.number();
-  if (seat != sender) return;
+  if (seat != sender || !userActs(seat)) return;
   moveit(seat, option, pawn);
 }
 
@@ -78,7 +78,7 @@ void GameHost::playerroll(int seat) {
   if (!checkformoves(g, seat)) {
     sendToAll([&] { return wire::message("CMD_nomoves", {seat}); });
     endTurn();
-  } else if (playedByBot(seat)) {
+  } else if (botActsFor(seat)) {
     armBotTimer(kFirstBotMoveMs);
   }
 }
@@ -122,7 +122,7 @@ void GameHost::moveit(int seat, int option, int pawn) {
   }
   if (!outcome.moreMoves) {
     if (!checkforwin(seat)) endTurn();
-  } else if (playedByBot(seat)) {
+  } else if (botActsFor(seat)) {
     armBotTimer(botDelay());
   }
 }

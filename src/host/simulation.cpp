@@ -12,13 +12,7 @@ constexpr int kMaxTicksPerGame = 1'000'000;
 Simulation::Simulation(std::uint32_t seed, const HouseRules& rules)
     : random_(seed), host_(outbox_, clock_, random_), rules_(rules) {
   host_.setEvents(this);
-  clock_.setHandler([this](TimerId timer) {
-    if (timer == TimerId::Turn) {
-      host_.timer1Timer();
-    } else {
-      host_.computertimerTimer();
-    }
-  });
+  clock_.setHandler([this](TimerId timer) { host_.timerFired(timer); });
 }
 
 SimulatedGame Simulation::playGame() {

@@ -69,6 +69,7 @@ void GameHost::findplayer() {
     sendToAll([&] { return wire::message("CMD_rollagain", {g.seatToMove}); });
   } else {
     g.doublesCount = 0;
+    idleSeat_ = 0;  // a user whose last turn the bot finished has this one back
     g.seatToMove = advanceTurn(g);
     startBlockLimitTurn(g.seatToMove);
     findBlockmates(g, g.seatToMove);
@@ -78,7 +79,8 @@ void GameHost::findplayer() {
   sendToAll([&] {
     return wire::message("CMD_nextplayer", {g.seatToMove, protocol::code(TurnPhase::Roll)});
   });
-  if (playedByBot(g.seatToMove)) armBotTimer(botDelay());
+  if (botActsFor(g.seatToMove)) armBotTimer(botDelay());
+  watchIdleUser();
 }
 
 void GameHost::startBlockLimitTurn(int seat) {
@@ -116,7 +118,7 @@ void GameHost::playerpass(int sender, std::string_view rest) {
   const int seat = fields.number();
   GameState& g = game_;
   if (seat != sender || !g.running || seat != g.seatToMove || g.phase != TurnPhase::Move ||
-      !g.rules.passing) {
+      !g.rules.passing || !userActs(seat)) {
     return;
   }
   g.seats[seat].passed = true;
@@ -132,6 +134,7 @@ bool GameHost::checkforwin(int seat) {
   events_->won(code);
   sendToAll([&] { return wire::message("CMD_winner", {code}); });
   game_.running = false;
+  scheduler_.stop(TimerId::Idle);
   return true;
 }
 

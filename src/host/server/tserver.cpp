@@ -27,7 +27,8 @@ TServer::TServer(Options options, QObject* parent)
 
   timer1_.setObjectName(QStringLiteral("timer1"));
   computertimer_.setObjectName(QStringLiteral("computertimer"));
-  for (QTimer* timer : {&timer1_, &computertimer_}) {
+  idletimer_.setObjectName(QStringLiteral("idletimer"));
+  for (QTimer* timer : {&timer1_, &computertimer_, &idletimer_}) {
     timer->setSingleShot(true);
     timer->setTimerType(Qt::PreciseTimer);
   }
@@ -38,6 +39,7 @@ TServer::TServer(Options options, QObject* parent)
   core_ = std::make_unique<host::GameHost>(outbox, scheduler, random_, hostOptions);
   connect(&timer1_, &QTimer::timeout, this, [this] { core_->timer1Timer(); });
   connect(&computertimer_, &QTimer::timeout, this, [this] { core_->computertimerTimer(); });
+  connect(&idletimer_, &QTimer::timeout, this, [this] { core_->idleTimer(); });
 }
 
 TServer::~TServer() {
@@ -51,6 +53,8 @@ void TServer::startListening() { Sock1_.setListen(); }
 void TServer::setBotDelay(std::function<int()> botDelay) {
   core_->setBotDelay(std::move(botDelay));
 }
+
+void TServer::setIdleTurn(std::function<int()> seconds) { core_->setIdleTurn(std::move(seconds)); }
 
 void TServer::setBotLevel(std::function<host::BotLevel(int seat)> botLevel) {
   core_->setBotLevel(std::move(botLevel));
@@ -144,7 +148,12 @@ void TServer::close(int slot) {
 }
 
 QTimer& TServer::timerFor(host::TimerId timer) {
-  return timer == host::TimerId::Turn ? timer1_ : computertimer_;
+  switch (timer) {
+    case host::TimerId::Turn: return timer1_;
+    case host::TimerId::Computer: return computertimer_;
+    case host::TimerId::Idle: break;
+  }
+  return idletimer_;
 }
 
 void TServer::arm(host::TimerId timer, int intervalMs) {
