@@ -8,7 +8,8 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: rellodan-host [--port N] [--bot-speed MS] [--seed N] [--time-scale F] [--agones]\n";
+    "usage: rellodan-host [--port N] [--bot-speed MS] [--idle-turn SECONDS] [--seed N] "
+    "[--time-scale F] [--agones]\n";
 
 QProcessEnvironment withAgonesPort(const char* value) {
   QProcessEnvironment environment;
@@ -38,18 +39,21 @@ TEST(HostOptions, DefaultsAndEveryOptionInBothSpellings) {
   const DedicatedOptions defaults = runsWith({});
   EXPECT_EQ(defaults.port, 7772);
   EXPECT_EQ(defaults.botSpeedMs, 1000);
+  EXPECT_EQ(defaults.idleTurnSeconds, 0);
   EXPECT_FALSE(defaults.seed.has_value());
   EXPECT_EQ(defaults.timeScale, 1.0);
   EXPECT_FALSE(defaults.agonesPort.has_value());
 
   for (const QStringList& args :
-       {QStringList{"--port", "0", "--bot-speed", "60000", "--seed", "4294967295", "--time-scale",
-                    "0.02"},
-        QStringList{"--port=0", "--bot-speed=60000", "--seed=4294967295", "--time-scale=0.02"}}) {
+       {QStringList{"--port", "0", "--bot-speed", "60000", "--idle-turn", "3600", "--seed",
+                    "4294967295", "--time-scale", "0.02"},
+        QStringList{"--port=0", "--bot-speed=60000", "--idle-turn=3600", "--seed=4294967295",
+                    "--time-scale=0.02"}}) {
     SCOPED_TRACE(args.join(' ').toStdString());
     const DedicatedOptions options = runsWith(args);
     EXPECT_EQ(options.port, 0);
     EXPECT_EQ(options.botSpeedMs, 60000);
+    EXPECT_EQ(options.idleTurnSeconds, 3600);
     EXPECT_EQ(options.seed, 4294967295u);
     EXPECT_EQ(options.timeScale, 0.02);
   }
@@ -60,8 +64,8 @@ TEST(HostOptions, HelpGoesToStandardOutputWithEveryOption) {
     const ToolExit exit = endsWith({"--port", "1", help});
     EXPECT_EQ(exit.code, 0) << help;
     EXPECT_TRUE(exit.text.startsWith(QLatin1String(kUsage) + '\n')) << exit.text.toStdString();
-    for (const char* option :
-         {"--port N ", "--bot-speed MS ", "--seed N ", "--time-scale F ", "--agones ", "--help "}) {
+    for (const char* option : {"--port N ", "--bot-speed MS ", "--idle-turn SECONDS ", "--seed N ",
+                               "--time-scale F ", "--agones ", "--help "}) {
       EXPECT_TRUE(exit.text.contains(option)) << option;
     }
   }
@@ -78,6 +82,7 @@ TEST(HostOptions, BadLinesEndWithTheErrorAndTheUsage) {
       {{"--port", " 80"}, "Bad value ' 80' for '--port'."},
       {{"--port"}, "Missing value after '--port'."},
       {{"--bot-speed", "60001"}, "Bad value '60001' for '--bot-speed'."},
+      {{"--idle-turn", "3601"}, "Bad value '3601' for '--idle-turn'."},
       {{"--seed", "-1"}, "Bad value '-1' for '--seed'."},
       {{"--seed", "4294967296"}, "Bad value '4294967296' for '--seed'."},
       {{"--time-scale", "0"}, "Bad value '0' for '--time-scale'."},

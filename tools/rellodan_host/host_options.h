@@ -2,6 +2,7 @@
 // The dedicated host's command line.
 
 #include "host/bot_speed.h"
+#include "host/idle_turn.h"
 #include "net/protocol.h"
 #include "tool_command_line.h"
 
@@ -19,6 +20,7 @@ inline constexpr char kAgonesPortVariable[] = "AGONES_SDK_HTTP_PORT";
 struct DedicatedOptions {
   quint16 port = protocol::kGamePort;
   int botSpeedMs = host::kNormalBotDelayMs;
+  int idleTurnSeconds = host::kIdleTurnOff;
   std::optional<std::uint32_t> seed;
   // Scales the turn and bot timers (tests and demonstrations play whole games quickly).
   double timeScale = 1.0;

@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
   TServer server(serverOptions);
   const int botSpeed = options->botSpeedMs;
   server.setBotDelay([botSpeed] { return botSpeed; });
+  const int idleTurn = options->idleTurnSeconds;
+  server.setIdleTurn([idleTurn] { return idleTurn; });
   NoticeFanOut notices(server);
   logHostEvents(server, notices);
 
