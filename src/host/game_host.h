@@ -5,7 +5,6 @@
 // simulator.
 
 #include <array>
-#include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -145,9 +144,10 @@ class GameHost {
   // Sending.
   bool isUp(int slot) const { return slot >= 1 && slot <= kMaxSlots && slots_[slot].connected; }
   void sendToAll(const std::string& message);
-  // Formats the notice only when somebody will read it: a connection or the monitor.
-  template <std::invocable Format>
-  void sendToAll(const Format& format) {
+  // Sends the notice that `format` makes to all, formatting it only when somebody will read it:
+  // a connection or the monitor.
+  template <typename Format>
+  void announce(const Format& format) {
     if (hasAudience()) sendToAll(format());
   }
   bool hasAudience() const;

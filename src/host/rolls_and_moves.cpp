@@ -61,7 +61,7 @@ void GameHost::playerroll(int seat) {
     const int pawn = findclosestpawn(g, seat);
     if (pawn != 0) returnToStart(g, seat, pawn);
     events_->penalised(seat);
-    sendToAll([&] {
+    announce([&] {
       return protocol::write(
           protocol::GotPenalty{seat, pawn, g.seats[seat].progress, {v.die1, v.die2}});
     });
@@ -71,12 +71,12 @@ void GameHost::playerroll(int seat) {
     return;
   }
 
-  sendToAll([&] {
+  announce([&] {
     return protocol::write(
         protocol::HisDice{seat, TurnPhase::Move, {v.die1, v.die2}, v.doublesExtra, mayPass});
   });
   if (!checkformoves(g, seat)) {
-    sendToAll([&] { return wire::message("CMD_nomoves", {seat}); });
+    announce([&] { return wire::message("CMD_nomoves", {seat}); });
     endTurn();
   } else if (botActsFor(seat)) {
     armBotTimer(kFirstBotMoveMs);
@@ -115,7 +115,7 @@ void GameHost::moveit(int seat, int option, int pawn) {
   const CaptureRecord& captured = outcome.captured;
   if (captured.seat != 0) {
     events_->captured(seat, captured.seat);
-    sendToAll([&] {
+    announce([&] {
       return wire::message("CMD_sendback",
                            {seat, captured.seat, captured.pawn, g.seats[captured.seat].progress});
     });

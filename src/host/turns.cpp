@@ -38,7 +38,7 @@ void GameHost::startgame(std::string_view starter, const HouseRules& requested) 
   if (!g.rules.blocking || g.rules.blockLimit < 0) g.rules.blockLimit = 0;
   g.declined = {};
   setturns(g, slots_[3].connected, slots_[4].connected);
-  sendToAll([&] {
+  announce([&] {
     return protocol::write(protocol::StartGame{std::string(starter), ruleFlags(g.rules),
                                                g.seat3InPlay, g.seat4InPlay, g.rules.teamGame,
                                                std::to_string(g.rules.blockLimit)});
@@ -66,7 +66,7 @@ void GameHost::startgame(std::string_view starter, const HouseRules& requested) 
 void GameHost::findplayer() {
   GameState& g = game_;
   if (g.doublesFlag) {
-    sendToAll([&] { return wire::message("CMD_rollagain", {g.seatToMove}); });
+    announce([&] { return wire::message("CMD_rollagain", {g.seatToMove}); });
   } else {
     g.doublesCount = 0;
     idleSeat_ = 0;  // a user whose last turn the bot finished has this one back
@@ -76,7 +76,7 @@ void GameHost::findplayer() {
   }
   g.phase = TurnPhase::Roll;
   events_->turnGiven(g.seatToMove);
-  sendToAll([&] {
+  announce([&] {
     return wire::message("CMD_nextplayer", {g.seatToMove, protocol::code(TurnPhase::Roll)});
   });
   if (botActsFor(g.seatToMove)) armBotTimer(botDelay());
@@ -89,7 +89,7 @@ void GameHost::startBlockLimitTurn(int seat) {
     const BlockNotice& n = notices.list[i];
     if (n.penalty) {
       events_->penalised(seat);
-      sendToAll([&] { return wire::message("CMD_gotpenalty1", {seat, n.pawn, n.progress}); });
+      announce([&] { return wire::message("CMD_gotpenalty1", {seat, n.pawn, n.progress}); });
     } else if (isUp(seat)) {
       sendTo(seat, wire::message("CMD_warning", {seat, n.pawn, n.mate}));
     }
@@ -132,7 +132,7 @@ bool GameHost::checkforwin(int seat) {
   const int code = winnerCode(game_, seat);
   if (code == 0) return false;
   events_->won(code);
-  sendToAll([&] { return wire::message("CMD_winner", {code}); });
+  announce([&] { return wire::message("CMD_winner", {code}); });
   game_.running = false;
   scheduler_.stop(TimerId::Idle);
   return true;
