@@ -43,6 +43,7 @@ AppWindows::AppWindows(const QStringList& params, quint16 port, double timeScale
   // A game started from the dialog keeps its options for the next run.
   QObject::connect(gamestart_.get(), &Tgamestart::optionsUsed, chat_.get(), &Tchat::saveinifile);
   server_->setBotDelay([chat = chat_.get()] { return chat->botDelay(); });
+  server_->setIdleTurn([chat = chat_.get()] { return chat->idleTurn(); });
 }
 
 AppWindows::~AppWindows() {

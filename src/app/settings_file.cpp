@@ -20,6 +20,13 @@ int botSpeedOf(const QString& text) {
   return host::kNormalBotDelayMs;
 }
 
+int idleTurnOf(const QString& text) {
+  for (int seconds : host::kIdleTurnChoices) {
+    if (text == QString::number(seconds)) return seconds;
+  }
+  return host::kIdleTurnOff;
+}
+
 }  // namespace
 
 Settings readSettings(const IniDocument& file, const QString& section) {
@@ -47,6 +54,7 @@ Settings readSettings(const IniDocument& file, const QString& section) {
   s.playSounds = text("Playsounds", "true") != QLatin1String("false");
   s.animateMoves = text("Animatemoves", "true") != QLatin1String("false");
   s.botSpeed = botSpeedOf(text("Botspeed", ""));
+  s.idleTurn = idleTurnOf(text("Idleturn", ""));
   s.turnSound = text("Turnsound", "0") == QLatin1String("1") ? 1 : 0;
   return s;
 }
@@ -71,6 +79,7 @@ void writeSettings(IniDocument& file, const QString& section, const Settings& s)
   integer("Limits", s.blockLimit);
   text("Playsounds", s.playSounds ? QStringLiteral("true") : QStringLiteral("false"));
   text("Animatemoves", s.animateMoves ? QStringLiteral("true") : QStringLiteral("false"));
+  integer("Idleturn", s.idleTurn);
 }
 
 void writePhrases(IniDocument& file, const QString& section, const Settings::Phrases& phrases) {

@@ -5,6 +5,7 @@
 #include "app/window_geometry.h"
 #include "chat/phrase_buttons.h"
 #include "host/bot_speed.h"
+#include "host/idle_turn.h"
 
 #include <QColor>
 #include <QRect>
@@ -42,6 +43,7 @@ struct Settings {
   int botSpeed = host::kNormalBotDelayMs;  // one of the three Bot Speed delays
   int turnSound = 0;                       // 0 Classic, 1 New
   bool animateMoves = true;                // pawns slide rather than jump
+  int idleTurn = host::kIdleTurnOff;       // seconds, one of the Idle Players choices; 0 = off
 };
 
 // Every key; missing keys and numbers that are not numbers give the defaults above.

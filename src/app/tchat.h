@@ -4,6 +4,7 @@
 #include "app/shared_values.h"
 #include "chat/phrase_buttons.h"
 #include "host/bot_speed.h"
+#include "host/idle_turn.h"
 #include "net/line_socket.h"
 #include "net/protocol.h"
 #include "net/receive_queue.h"
@@ -77,6 +78,9 @@ class Tchat : public QMainWindow {
   const SharedValues& shared() const { return shared_; }
   // The delay the game host waits before each bot action, from Options > "Bot Speed".
   int botDelay() const { return botDelay_; }
+  // Seconds of a user's turn without a roll, move or pass before the bot plays the rest of it,
+  // from Options > "Idle Players"; 0 = never.
+  int idleTurn() const { return idleTurn_; }
   net::LineSocket& sock() { return sock_; }
   net::LineSocket& Sock11() { return sock11_; }
   ChatPane* mainchat() const { return mainchat_; }
@@ -133,6 +137,7 @@ class Tchat : public QMainWindow {
   // Menus and pop-ups.
   void buildMenus();
   void BotSpeedClick(QAction* item);
+  void IdlePlayersClick(QAction* item);
 
   // The board, its game notices and the sound options.
   void buildBoard();
@@ -195,6 +200,7 @@ class Tchat : public QMainWindow {
   quint16 port_;
   SharedValues shared_;
   int botDelay_ = host::kDefaultBotDelayMs;  // until the settings are loaded
+  int idleTurn_ = host::kIdleTurnOff;
   bool shown_ = false;
   bool closing_ = false;
   bool connectionLost_ = false;
@@ -213,6 +219,7 @@ class Tchat : public QMainWindow {
   ChatEntry* mychat_ = nullptr;
   QAction* StartGame1_ = nullptr;
   QActionGroup* botSpeed_ = nullptr;
+  QActionGroup* idlePlayers_ = nullptr;
   QAction* AnimateMoves1_ = nullptr;  // the board follows it (tchat_board.cpp)
 
   // The sound items of the Options menu, which the sound player follows (tchat_board.cpp).

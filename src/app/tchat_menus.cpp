@@ -80,6 +80,19 @@ void Tchat::buildMenus() {
   botSpeed_ = radioGroup(botSpeed, {slow, normal, fast});
   normal->setChecked(true);
   connect(botSpeed_, &QActionGroup::triggered, this, &Tchat::BotSpeedClick);
+  QMenu* idlePlayers = addSubmenu(options, QStringLiteral("Idle Players"), "IdlePlayers1");
+  QAction* idleOff =
+      addValueItem(idlePlayers, QStringLiteral("Off"), "IdleOff1", host::kIdleTurnOff);
+  const auto idleAfter = [idlePlayers](int seconds) {  // "30 s", named "Idle30s1"
+    const QByteArray name = "Idle" + QByteArray::number(seconds) + "s1";
+    return addValueItem(idlePlayers, QStringLiteral("%1 s").arg(seconds), name.constData(),
+                        seconds);
+  };
+  const auto& choices = host::kIdleTurnChoices;
+  idlePlayers_ = radioGroup(
+      idlePlayers, {idleOff, idleAfter(choices[0]), idleAfter(choices[1]), idleAfter(choices[2])});
+  idleOff->setChecked(true);
+  connect(idlePlayers_, &QActionGroup::triggered, this, &Tchat::IdlePlayersClick);
   AnimateMoves1_ = addCheckItem(options, QStringLiteral("Animate Moves"), "AnimateMoves1", true);
   options->addSeparator();
   connect(addItem(options, QStringLiteral("Text Color"), "TextColor1"), &QAction::triggered, this,
@@ -151,5 +164,10 @@ void Tchat::buildMenus() {
 
 void Tchat::BotSpeedClick(QAction* item) {
   botDelay_ = item->data().toInt();
+  saveinifile();
+}
+
+void Tchat::IdlePlayersClick(QAction* item) {
+  idleTurn_ = item->data().toInt();
   saveinifile();
 }

@@ -61,6 +61,8 @@ void Tchat::loadinifile() {
   AnimateMoves1_->setChecked(settings.animateMoves);
   checkItemWithValue(botSpeed_, settings.botSpeed);
   botDelay_ = settings.botSpeed;
+  checkItemWithValue(idlePlayers_, settings.idleTurn);
+  idleTurn_ = settings.idleTurn;
   (settings.turnSound == 1 ? soundItems_.New1 : soundItems_.Classic1)->setChecked(true);
 }
 
@@ -79,6 +81,7 @@ QMessageBox* Tchat::saveSettingsAt(const QRect& geometry) {
   }
   settings.blockLimit = turn_.gamestart->limit();
   settings.botSpeed = botDelay_;
+  settings.idleTurn = idleTurn_;
   settings.turnSound = soundItems_.New1->isChecked() ? 1 : 0;
   settings.playSounds = soundItems_.PlaySounds1->isChecked();
   settings.animateMoves = AnimateMoves1_->isChecked();

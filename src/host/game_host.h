@@ -76,6 +76,7 @@ class GameHost {
   }
   BotLevel botLevel(int seat) const { return options_.botLevel(seat); }
   void setIdleTurn(std::function<int()> seconds) { options_.idleTurnSeconds = std::move(seconds); }
+  int idleTurnSeconds() const { return options_.idleTurnSeconds(); }
   // Receives a copy of every notice sent to all connections (the copy a spy gets), whether
   // anybody is connected or not.
   void setMonitor(std::function<void(std::string_view)> monitor) { monitor_ = std::move(monitor); }

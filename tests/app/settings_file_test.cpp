@@ -26,6 +26,7 @@ TEST(SettingsFile, AnEmptyFileGivesEveryDefault) {
   EXPECT_EQ(s.botSpeed, 1000);
   EXPECT_EQ(s.turnSound, 0);
   EXPECT_TRUE(s.animateMoves);
+  EXPECT_EQ(s.idleTurn, 0);
 }
 
 TEST(SettingsFile, ReadsEachKeyByItsOwnRule) {
@@ -41,6 +42,9 @@ TEST(SettingsFile, ReadsEachKeyByItsOwnRule) {
       {"Botspeed=500", [](const Settings& s) { EXPECT_EQ(s.botSpeed, 500); }},
       {"Botspeed=$1F4",
        [](const Settings& s) { EXPECT_EQ(s.botSpeed, 1000); }},  // text, not a number
+      {"Idleturn=60", [](const Settings& s) { EXPECT_EQ(s.idleTurn, 60); }},
+      {"Idleturn=45", [](const Settings& s) { EXPECT_EQ(s.idleTurn, 0); }},  // not on the menu
+      {"Idleturn=$1E", [](const Settings& s) { EXPECT_EQ(s.idleTurn, 0); }},
       {"Turnsound=1", [](const Settings& s) { EXPECT_EQ(s.turnSound, 1); }},
       {"Turnsound=01", [](const Settings& s) { EXPECT_EQ(s.turnSound, 0); }},
       {"Top=$10\nLeft=0x20\nWidth=800",
@@ -92,6 +96,7 @@ TEST(SettingsFile, WritesEveryKeyButThePhrasesInItsOrder) {
   s.botSpeed = 500;
   s.turnSound = 1;
   s.animateMoves = false;
+  s.idleTurn = 120;
   IniDocument document;
   writeSettings(document, "rellodan", s);
 
@@ -99,10 +104,11 @@ TEST(SettingsFile, WritesEveryKeyButThePhrasesInItsOrder) {
             "[rellodan]\nTextsize=12\nTop=50\nLeft=40\nWidth=800\nHeight=600\n"
             "Textcolor=$00563412\nActioncolor=clRed\nPenalty=1\nPassing=1\nBlocking=1\n"
             "Pouncing=1\nFull=0\nBotspeed=500\nTurnsound=1\nLimits=4\nPlaysounds=false\n"
-            "Animatemoves=false\n");
+            "Animatemoves=false\nIdleturn=120\n");
   const Settings back = readSettings(document, "rellodan");
   EXPECT_EQ(back.geometry, s.geometry);
   EXPECT_FALSE(back.animateMoves);
+  EXPECT_EQ(back.idleTurn, 120);
   EXPECT_EQ(back.textColour, s.textColour);
   EXPECT_TRUE(back.phrases[0].isEmpty());
 }
