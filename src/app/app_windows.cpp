@@ -44,6 +44,7 @@ AppWindows::AppWindows(const QStringList& params, quint16 port, double timeScale
   QObject::connect(gamestart_.get(), &Tgamestart::optionsUsed, chat_.get(), &Tchat::saveinifile);
   server_->setBotDelay([chat = chat_.get()] { return chat->botDelay(); });
   server_->setBotLevel([chat = chat_.get()](int) { return chat->botLevel(); });
+  server_->setIdleTurn([chat = chat_.get()] { return chat->idleTurn(); });
 }
 
 AppWindows::~AppWindows() {

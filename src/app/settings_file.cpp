@@ -20,6 +20,13 @@ int botSpeedOf(const QString& text) {
   return host::kNormalBotDelayMs;
 }
 
+int idleTurnOf(const QString& text) {
+  for (int seconds : host::kIdleTurnChoices) {
+    if (text == QString::number(seconds)) return seconds;
+  }
+  return host::kIdleTurnOff;
+}
+
 }  // namespace
 
 Settings readSettings(const IniDocument& file, const QString& section) {
@@ -49,6 +56,7 @@ Settings readSettings(const IniDocument& file, const QString& section) {
   s.botSpeed = botSpeedOf(text("Botspeed", ""));
   s.botLevel =
       text("Botlevel", "0") == QLatin1String("1") ? host::BotLevel::Strong : host::BotLevel::Normal;
+  s.idleTurn = idleTurnOf(text("Idleturn", ""));
   s.turnSound = text("Turnsound", "0") == QLatin1String("1") ? 1 : 0;
   s.recordGames = text("Recordgames", "0") == QLatin1String("1");
   return s;
@@ -76,6 +84,7 @@ void writeSettings(IniDocument& file, const QString& section, const Settings& s)
   text("Playsounds", s.playSounds ? QStringLiteral("true") : QStringLiteral("false"));
   text("Animatemoves", s.animateMoves ? QStringLiteral("true") : QStringLiteral("false"));
   integer("Recordgames", s.recordGames ? 1 : 0);
+  integer("Idleturn", s.idleTurn);
 }
 
 void writePhrases(IniDocument& file, const QString& section, const Settings::Phrases& phrases) {

@@ -6,6 +6,7 @@
 #include "chat/phrase_buttons.h"
 #include "host/bot_level.h"
 #include "host/bot_speed.h"
+#include "host/idle_turn.h"
 
 #include <QColor>
 #include <QRect>
@@ -42,9 +43,10 @@ struct Settings {
   bool playSounds = true;
   int botSpeed = host::kNormalBotDelayMs;  // one of the three Bot Speed delays
   host::BotLevel botLevel = host::BotLevel::Normal;
-  int turnSound = 0;         // 0 Classic, 1 New
-  bool animateMoves = true;  // pawns slide rather than jump
-  bool recordGames = false;  // the host writes each game into the records folder
+  int turnSound = 0;                  // 0 Classic, 1 New
+  bool animateMoves = true;           // pawns slide rather than jump
+  bool recordGames = false;           // the host writes each game into the records folder
+  int idleTurn = host::kIdleTurnOff;  // seconds, one of the Idle Players choices; 0 = off
 };
 
 // Every key; missing keys and numbers that are not numbers give the defaults above.

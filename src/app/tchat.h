@@ -5,6 +5,7 @@
 #include "chat/phrase_buttons.h"
 #include "host/bot_level.h"
 #include "host/bot_speed.h"
+#include "host/idle_turn.h"
 #include "net/line_socket.h"
 #include "net/protocol.h"
 #include "net/receive_queue.h"
@@ -82,6 +83,9 @@ class Tchat : public QMainWindow {
   int botDelay() const { return botDelay_; }
   // How well the game host's bots play, from Options > "Bot Level".
   host::BotLevel botLevel() const;
+  // Seconds of a user's turn without a roll, move or pass before the bot plays the rest of it,
+  // from Options > "Idle Players"; 0 = never.
+  int idleTurn() const { return idleTurn_; }
   net::LineSocket& sock() { return sock_; }
   net::LineSocket& Sock11() { return sock11_; }
   ChatPane* mainchat() const { return mainchat_; }
@@ -138,6 +142,7 @@ class Tchat : public QMainWindow {
   // Menus and pop-ups.
   void buildMenus();
   void BotSpeedClick(QAction* item);
+  void IdlePlayersClick(QAction* item);
 
   // The board, its game notices and the sound options.
   void buildBoard();
@@ -202,6 +207,7 @@ class Tchat : public QMainWindow {
   quint16 port_;
   SharedValues shared_;
   int botDelay_ = host::kDefaultBotDelayMs;  // until the settings are loaded
+  int idleTurn_ = host::kIdleTurnOff;
   bool shown_ = false;
   bool closing_ = false;
   bool connectionLost_ = false;
@@ -221,6 +227,7 @@ class Tchat : public QMainWindow {
   QAction* StartGame1_ = nullptr;
   QActionGroup* botSpeed_ = nullptr;
   QActionGroup* botLevel_ = nullptr;
+  QActionGroup* idlePlayers_ = nullptr;
   QAction* AnimateMoves1_ = nullptr;  // the board follows it (tchat_board.cpp)
   QAction* RecordGames1_ = nullptr;   // the host follows it (tchat_records.cpp)
 

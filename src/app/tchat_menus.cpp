@@ -88,6 +88,19 @@ void Tchat::buildMenus() {
   botLevel_ = radioGroup(botLevel, {normalLevel, strongLevel});
   normalLevel->setChecked(true);
   connect(botLevel_, &QActionGroup::triggered, this, &Tchat::saveinifile);
+  QMenu* idlePlayers = addSubmenu(options, QStringLiteral("Idle Players"), "IdlePlayers1");
+  QAction* idleOff =
+      addValueItem(idlePlayers, QStringLiteral("Off"), "IdleOff1", host::kIdleTurnOff);
+  const auto idleAfter = [idlePlayers](int seconds) {  // "30 s", named "Idle30s1"
+    const QByteArray name = "Idle" + QByteArray::number(seconds) + "s1";
+    return addValueItem(idlePlayers, QStringLiteral("%1 s").arg(seconds), name.constData(),
+                        seconds);
+  };
+  const auto& choices = host::kIdleTurnChoices;
+  idlePlayers_ = radioGroup(
+      idlePlayers, {idleOff, idleAfter(choices[0]), idleAfter(choices[1]), idleAfter(choices[2])});
+  idleOff->setChecked(true);
+  connect(idlePlayers_, &QActionGroup::triggered, this, &Tchat::IdlePlayersClick);
   AnimateMoves1_ = addCheckItem(options, QStringLiteral("Animate Moves"), "AnimateMoves1", true);
   RecordGames1_ = addCheckItem(options, QStringLiteral("Record Games"), "RecordGames1", false);
   options->addSeparator();
@@ -164,5 +177,10 @@ host::BotLevel Tchat::botLevel() const {
 
 void Tchat::BotSpeedClick(QAction* item) {
   botDelay_ = item->data().toInt();
+  saveinifile();
+}
+
+void Tchat::IdlePlayersClick(QAction* item) {
+  idleTurn_ = item->data().toInt();
   saveinifile();
 }

@@ -63,6 +63,8 @@ void Tchat::loadinifile() {
   checkItemWithValue(botSpeed_, settings.botSpeed);
   botDelay_ = settings.botSpeed;
   checkItemWithValue(botLevel_, static_cast<int>(settings.botLevel));
+  checkItemWithValue(idlePlayers_, settings.idleTurn);
+  idleTurn_ = settings.idleTurn;
   (settings.turnSound == 1 ? soundItems_.New1 : soundItems_.Classic1)->setChecked(true);
 }
 
@@ -82,6 +84,7 @@ QMessageBox* Tchat::saveSettingsAt(const QRect& geometry) {
   settings.blockLimit = turn_.gamestart->limit();
   settings.botSpeed = botDelay_;
   settings.botLevel = botLevel();
+  settings.idleTurn = idleTurn_;
   settings.turnSound = soundItems_.New1->isChecked() ? 1 : 0;
   settings.playSounds = soundItems_.PlaySounds1->isChecked();
   settings.animateMoves = AnimateMoves1_->isChecked();

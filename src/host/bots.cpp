@@ -12,8 +12,34 @@ void GameHost::computertimerTimer() {
   scheduler_.stop(TimerId::Computer);
   const int seat = game_.seatToMove;
   // Its user may have come back, or taken the seat, since the tick was armed.
-  if (!game_.running || !isSeat(seat) || !playedByBot(seat)) return;
+  if (!game_.running || !isSeat(seat) || !botActsFor(seat)) return;
   computerplay(seat);
+}
+
+void GameHost::watchIdleUser() {
+  scheduler_.stop(TimerId::Idle);
+  const int seconds = options_.idleTurnSeconds();
+  const int seat = game_.seatToMove;
+  if (seconds > 0 && game_.running && isSeat(seat) && !botActsFor(seat)) {
+    scheduler_.arm(TimerId::Idle, seconds * 1000);
+  }
+}
+
+bool GameHost::userActs(int seat) {
+  if (idleSeat_ == seat) return false;
+  if (seat == game_.seatToMove) watchIdleUser();
+  return true;
+}
+
+void GameHost::idleTimer() {
+  scheduler_.stop(TimerId::Idle);
+  const int seat = game_.seatToMove;
+  if (!game_.running || !isSeat(seat) || botActsFor(seat) || game_.phase == TurnPhase::Between) {
+    return;
+  }
+  // From here to the end of the turn the bot plays the seat as it would an empty one.
+  idleSeat_ = seat;
+  armBotTimer(game_.phase == TurnPhase::Roll ? botDelay() : kFirstBotMoveMs);
 }
 
 void GameHost::computerplay(int seat) {

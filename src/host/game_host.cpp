@@ -40,9 +40,18 @@ void GameHost::socktimerTimer(int slot, std::string_view entry) {
 
 void GameHost::timerFired(TimerId timer) {
   switch (timer) {
-    case TimerId::Turn: timer1Timer(); return;
-    case TimerId::Computer: computertimerTimer(); return;
+    case TimerId::Turn: timer1Timer(); break;
+    case TimerId::Computer: computertimerTimer(); break;
+    case TimerId::Idle: idleTimer(); break;
   }
+}
+
+bool GameHost::hasAudience() const {
+  if (monitor_) return true;
+  for (int slot = 1; slot <= kMaxSlots; ++slot) {
+    if (slots_[slot].connected) return true;
+  }
+  return false;
 }
 
 void GameHost::sendToAll(const std::string& message) {

@@ -11,6 +11,7 @@
 
 #include "host/bot_level.h"
 #include "host/bot_speed.h"
+#include "host/game_events.h"
 #include "host/game_state.h"
 #include "host/host_ports.h"
 #include "host/random_generator.h"
@@ -39,6 +40,9 @@ struct HostOptions {
   std::function<int()> botDelay = [] { return kDefaultBotDelayMs; };
   // The level of the bot playing a seat (1-4), read each time that bot acts.
   std::function<BotLevel(int seat)> botLevel = [](int) { return BotLevel::Normal; };
+  // Seconds a seated user may let pass without a roll, move or pass in their turn before the bot
+  // plays the rest of it for them; 0 = never. Read as each wait begins.
+  std::function<int()> idleTurnSeconds = [] { return 0; };
 };
 
 class GameHost {
@@ -59,7 +63,9 @@ class GameHost {
   void loginTimeUp(int slot);
   void timer1Timer();
   void computertimerTimer();
-  // The handler of the timer that has fired, one of the two above.
+  // The user to move has let the idle time pass: the bot plays the rest of the turn.
+  void idleTimer();
+  // The handler of the timer that has fired, one of the three above.
   void timerFired(TimerId timer);
 
   // Starts (or restarts) a game: what a start request from slot 1 does. The simulator starts
@@ -71,9 +77,13 @@ class GameHost {
     options_.botLevel = std::move(provider);
   }
   BotLevel botLevel(int seat) const { return options_.botLevel(seat); }
+  void setIdleTurn(std::function<int()> seconds) { options_.idleTurnSeconds = std::move(seconds); }
+  int idleTurnSeconds() const { return options_.idleTurnSeconds(); }
   // Receives a copy of every notice sent to all connections (the copy a spy gets), whether
   // anybody is connected or not.
   void setMonitor(std::function<void(std::string_view)> monitor) { monitor_ = std::move(monitor); }
+  // Is told what happens in the game as it happens; nullptr: nobody.
+  void setEvents(GameEvents* events) { events_ = events ? events : &noEvents_; }
 
   // The dice keep their faces from one game to the next, and a newcomer is shown them: a replayed
   // game begins with the faces that its recorded one began with.
@@ -87,6 +97,9 @@ class GameHost {
   int slotCount() const { return slotCount_; }
   // Nobody is in the seat, or its user chose Just Watch.
   bool playedByBot(int seat) const { return !slots_[seat].connected || slots_[seat].botPlays; }
+  // The bot plays the seat's turn: nobody is in it, its user watches, or its user let this turn
+  // go idle.
+  bool botActsFor(int seat) const { return playedByBot(seat) || idleSeat_ == seat; }
 
  private:
   using Handler = void (GameHost::*)(int sender, std::string_view rest);
@@ -132,11 +145,23 @@ class GameHost {
   void computerplay(int seat);
   void computermove(int seat);
   void armBotTimer(int intervalMs);
+  // (Re)starts the wait for the user to move, when one is to move and idle turns are on.
+  void watchIdleUser();
+  // A roll, move or pass request from the seat to move: the user is there, the wait starts anew.
+  // False when the bot has taken this turn over, which the request must leave alone.
+  bool userActs(int seat);
   int botDelay() const { return options_.botDelay(); }
 
   // Sending.
   bool isUp(int slot) const { return slot >= 1 && slot <= kMaxSlots && slots_[slot].connected; }
   void sendToAll(const std::string& message);
+  // Sends the notice that `format` makes to all, formatting it only when somebody will read it:
+  // a connection or the monitor.
+  template <typename Format>
+  void announce(const Format& format) {
+    if (hasAudience()) sendToAll(format());
+  }
+  bool hasAudience() const;
   void sendTo(int slot, const std::string& message) { outbox_.send(slot, message); }
 
   Outbox& outbox_;
@@ -144,10 +169,13 @@ class GameHost {
   RandomGenerator& random_;
   HostOptions options_;
   std::function<void(std::string_view)> monitor_;
+  GameEvents noEvents_;
+  GameEvents* events_ = &noEvents_;
 
   std::array<SlotRecord, kRefusedSlot + 1> slots_{};
   int slotCount_ = 0;
   GameState game_;
+  int idleSeat_ = 0;  // the seat whose idle turn the bot is playing; 0 = none
 };
 
 }  // namespace host

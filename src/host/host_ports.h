@@ -7,8 +7,9 @@
 
 namespace host {
 
-// The host's one-shot timers: the turn timer (timer1) and the bot timer (computertimer).
-enum class TimerId { Turn, Computer };
+// The host's one-shot timers: the turn timer (timer1), the bot timer (computertimer) and the
+// idle timer, which hands a user's turn to the bot when the user does nothing for too long.
+enum class TimerId { Turn, Computer, Idle };
 
 class Outbox {
  public:

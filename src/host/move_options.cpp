@@ -4,8 +4,6 @@ namespace host {
 
 namespace {
 
-int bothOrNothing(int first, int second) { return first != 0 && second != 0 ? first + second : 0; }
-
 void addBonus(std::array<int, 3>& bonuses, int value) {
   for (int& bonus : bonuses) {
     if (bonus == 0) {
@@ -17,24 +15,6 @@ void addBonus(std::array<int, 3>& bonuses, int value) {
 }
 
 }  // namespace
-
-int optionValue(const MoveValues& values, int option) {
-  switch (option) {
-    case 1: return values.die1;
-    case 2: return values.die2;
-    case 3: return bothOrNothing(values.die1, values.die2);
-    case 4: return values.captureBonus[0];
-    case 5: return values.homeBonus[0];
-    case 6: return values.doublesExtra[0];
-    case 7: return values.doublesExtra[1];
-    case 8: return bothOrNothing(values.doublesExtra[0], values.doublesExtra[1]);
-    case 9: return values.captureBonus[1];
-    case 10: return values.captureBonus[2];
-    case 11: return values.homeBonus[1];
-    case 12: return values.homeBonus[2];
-    default: return 0;
-  }
-}
 
 protocol::Refusal missingValueError(int option) {
   return option <= 3 ? protocol::Refusal::DieUsed : protocol::Refusal::NoBonus;

@@ -15,7 +15,7 @@ using wire::FieldReader;
 void GameHost::playerrollRequest(int sender, std::string_view rest) {
   FieldReader fields(rest);
   const int seat = fields.number();
-  if (seat != sender) return;
+  if (seat != sender || !userActs(seat)) return;
   playerroll(seat);
 }
 
@@ -24,7 +24,7 @@ void GameHost::moveitRequest(int sender, std::string_view rest) {
   const int seat = fields.number();
   const int option = fields.number();
   const int pawn = fields.number();
-  if (seat != sender) return;
+  if (seat != sender || !userActs(seat)) return;
   moveit(seat, option, pawn);
 }
 
@@ -45,6 +45,7 @@ void GameHost::playerroll(int seat) {
   v.homeBonus = {};
   v.die1 = random_.die();
   v.die2 = random_.die();
+  events_->diceRolled(seat, v.die1, v.die2);
   g.doublesFlag = v.die1 == v.die2;
   if (g.doublesFlag) {
     v.doublesExtra = {v.die1, v.die2};
@@ -59,20 +60,25 @@ void GameHost::playerroll(int seat) {
   if (g.rules.doublesPenalty && g.doublesCount > 2) {
     const int pawn = findclosestpawn(g, seat);
     if (pawn != 0) returnToStart(g, seat, pawn);
-    sendToAll(protocol::write(
-        protocol::GotPenalty{seat, pawn, g.seats[seat].progress, {v.die1, v.die2}}));
+    events_->penalised(seat);
+    announce([&] {
+      return protocol::write(
+          protocol::GotPenalty{seat, pawn, g.seats[seat].progress, {v.die1, v.die2}});
+    });
     g.doublesFlag = false;
     g.phase = TurnPhase::Between;
     endTurn();
     return;
   }
 
-  sendToAll(protocol::write(
-      protocol::HisDice{seat, TurnPhase::Move, {v.die1, v.die2}, v.doublesExtra, mayPass}));
+  announce([&] {
+    return protocol::write(
+        protocol::HisDice{seat, TurnPhase::Move, {v.die1, v.die2}, v.doublesExtra, mayPass});
+  });
   if (!checkformoves(g, seat)) {
-    sendToAll(wire::message("CMD_nomoves", {seat}));
+    announce([&] { return wire::message("CMD_nomoves", {seat}); });
     endTurn();
-  } else if (playedByBot(seat)) {
+  } else if (botActsFor(seat)) {
     armBotTimer(kFirstBotMoveMs);
   }
 }
@@ -91,27 +97,32 @@ void GameHost::moveit(int seat, int option, int pawn) {
     return;
   }
 
-  const auto movehim = [&](bool moreMoves) {
-    return protocol::write(protocol::MoveHim{seat, option, pawn, outcome.landing,
-                                             g.seats[seat].progress, heldBonuses(g.values),
-                                             moreMoves});
-  };
-  // Only the mover's own window may be told that it can move again.
-  const std::string forMover = movehim(outcome.moreMoves);
-  const std::string forOthers = outcome.moreMoves ? movehim(false) : forMover;
-  for (int slot = 1; slot <= kMaxSlots; ++slot) {
-    if (slots_[slot].connected) sendTo(slot, slot == seat ? forMover : forOthers);
+  if (hasAudience()) {
+    const auto movehim = [&](bool moreMoves) {
+      return protocol::write(protocol::MoveHim{seat, option, pawn, outcome.landing,
+                                               g.seats[seat].progress, heldBonuses(g.values),
+                                               moreMoves});
+    };
+    // Only the mover's own window may be told that it can move again.
+    const std::string forMover = movehim(outcome.moreMoves);
+    const std::string forOthers = outcome.moreMoves ? movehim(false) : forMover;
+    for (int slot = 1; slot <= kMaxSlots; ++slot) {
+      if (slots_[slot].connected) sendTo(slot, slot == seat ? forMover : forOthers);
+    }
+    if (monitor_) monitor_(forOthers);
   }
-  if (monitor_) monitor_(forOthers);
 
   const CaptureRecord& captured = outcome.captured;
   if (captured.seat != 0) {
-    sendToAll(wire::message("CMD_sendback",
-                            {seat, captured.seat, captured.pawn, g.seats[captured.seat].progress}));
+    events_->captured(seat, captured.seat);
+    announce([&] {
+      return wire::message("CMD_sendback",
+                           {seat, captured.seat, captured.pawn, g.seats[captured.seat].progress});
+    });
   }
   if (!outcome.moreMoves) {
     if (!checkforwin(seat)) endTurn();
-  } else if (playedByBot(seat)) {
+  } else if (botActsFor(seat)) {
     armBotTimer(botDelay());
   }
 }

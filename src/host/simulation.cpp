@@ -1,7 +1,5 @@
 #include "host/simulation.h"
 
-#include "net/wire_codec.h"
-
 namespace host {
 
 namespace {
@@ -13,14 +11,8 @@ constexpr int kMaxTicksPerGame = 1'000'000;
 
 Simulation::Simulation(std::uint32_t seed, const HouseRules& rules)
     : random_(seed), host_(outbox_, clock_, random_), rules_(rules) {
-  host_.setMonitor([this](std::string_view notice) { observe(notice); });
-  clock_.setHandler([this](TimerId timer) {
-    if (timer == TimerId::Turn) {
-      host_.timer1Timer();
-    } else {
-      host_.computertimerTimer();
-    }
-  });
+  host_.setEvents(this);
+  clock_.setHandler([this](TimerId timer) { host_.timerFired(timer); });
 }
 
 SimulatedGame Simulation::playGame() {
@@ -32,18 +24,20 @@ SimulatedGame Simulation::playGame() {
   return current_;
 }
 
-void Simulation::observe(std::string_view notice) {
-  const wire::Split split = wire::splitCommand(notice);
-  if (split.command == "CMD_nextplayer") {
-    ++current_.turns;
-  } else if (split.command == "CMD_sendback") {
-    ++current_.captures;
-  } else if (split.command == "CMD_gotpenalty" || split.command == "CMD_gotpenalty1") {
-    ++current_.penalties;
-  } else if (split.command == "CMD_winner") {
-    current_.winner = wire::FieldReader(split.rest).number();
-  }
-  if (watcher_) watcher_(notice);
+void Simulation::turnGiven(int) { ++current_.turns; }
+
+void Simulation::diceRolled(int, int die1, int die2) {
+  DiceCount& dice = current_.dice;
+  ++dice.faces[die1];
+  ++dice.faces[die2];
+  ++dice.rolls;
+  dice.doubles += die1 == die2;
 }
+
+void Simulation::captured(int, int) { ++current_.captures; }
+
+void Simulation::penalised(int) { ++current_.penalties; }
+
+void Simulation::won(int winnerCode) { current_.winner = winnerCode; }
 
 }  // namespace host

@@ -2,23 +2,33 @@
 // Whole games of four bots on the real host core, on a virtual clock: no sockets, no waiting.
 // The simulator tool, the benchmark and the tests share this one game loop.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string_view>
 
+#include "host/game_events.h"
 #include "host/game_host.h"
 #include "host/virtual_clock.h"
 
 namespace host {
+
+// The dice of the rolls made in a game, third doubles included.
+struct DiceCount {
+  std::array<long, 7> faces{};  // by face 1-6
+  long rolls = 0;
+  long doubles = 0;
+};
 
 struct SimulatedGame {
   int winner = 0;  // the winner code; 0 if the game did not end
   int turns = 0;   // turns handed out, extra rolls after doubles included
   int captures = 0;
   int penalties = 0;  // third doubles and Block Limit
+  DiceCount dice;
 };
 
-class Simulation {
+class Simulation : private GameEvents {
  public:
   Simulation(std::uint32_t seed, const HouseRules& rules);
 
@@ -26,7 +36,9 @@ class Simulation {
   SimulatedGame playGame();
 
   // Also shows every notice of the games to the watcher, as a spy would see it.
-  void setWatcher(std::function<void(std::string_view)> watcher) { watcher_ = std::move(watcher); }
+  void setWatcher(std::function<void(std::string_view)> watcher) {
+    host_.setMonitor(std::move(watcher));
+  }
 
   // Which seats' bots play Strong (read each time a bot acts).
   void setBotLevel(std::function<BotLevel(int seat)> provider) {
@@ -43,7 +55,12 @@ class Simulation {
     void close(int) override {}
   };
 
-  void observe(std::string_view notice);
+  // GameEvents
+  void turnGiven(int seat) override;
+  void diceRolled(int seat, int die1, int die2) override;
+  void captured(int seat, int capturedSeat) override;
+  void penalised(int seat) override;
+  void won(int winnerCode) override;
 
   NoConnections outbox_;
   VirtualClock clock_;
@@ -51,7 +68,6 @@ class Simulation {
   GameHost host_;
   HouseRules rules_;
   SimulatedGame current_;
-  std::function<void(std::string_view)> watcher_;
 };
 
 }  // namespace host

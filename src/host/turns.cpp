@@ -38,9 +38,11 @@ void GameHost::startgame(std::string_view starter, const HouseRules& requested) 
   if (!g.rules.blocking || g.rules.blockLimit < 0) g.rules.blockLimit = 0;
   g.declined = {};
   setturns(g, slots_[3].connected, slots_[4].connected);
-  sendToAll(protocol::write(protocol::StartGame{std::string(starter), ruleFlags(g.rules),
-                                                g.seat3InPlay, g.seat4InPlay, g.rules.teamGame,
-                                                std::to_string(g.rules.blockLimit)}));
+  announce([&] {
+    return protocol::write(protocol::StartGame{std::string(starter), ruleFlags(g.rules),
+                                               g.seat3InPlay, g.seat4InPlay, g.rules.teamGame,
+                                               std::to_string(g.rules.blockLimit)});
+  });
 
   for (int seat = 1; seat <= kSeatCount; ++seat) {
     slots_[seat].botPlays = false;
@@ -64,16 +66,21 @@ void GameHost::startgame(std::string_view starter, const HouseRules& requested) 
 void GameHost::findplayer() {
   GameState& g = game_;
   if (g.doublesFlag) {
-    sendToAll(wire::message("CMD_rollagain", {g.seatToMove}));
+    announce([&] { return wire::message("CMD_rollagain", {g.seatToMove}); });
   } else {
     g.doublesCount = 0;
+    idleSeat_ = 0;  // a user whose last turn the bot finished has this one back
     g.seatToMove = advanceTurn(g);
     startBlockLimitTurn(g.seatToMove);
     findBlockmates(g, g.seatToMove);
   }
   g.phase = TurnPhase::Roll;
-  sendToAll(wire::message("CMD_nextplayer", {g.seatToMove, protocol::code(TurnPhase::Roll)}));
-  if (playedByBot(g.seatToMove)) armBotTimer(botDelay());
+  events_->turnGiven(g.seatToMove);
+  announce([&] {
+    return wire::message("CMD_nextplayer", {g.seatToMove, protocol::code(TurnPhase::Roll)});
+  });
+  if (botActsFor(g.seatToMove)) armBotTimer(botDelay());
+  watchIdleUser();
 }
 
 void GameHost::startBlockLimitTurn(int seat) {
@@ -81,7 +88,8 @@ void GameHost::startBlockLimitTurn(int seat) {
   for (int i = 0; i < notices.count; ++i) {
     const BlockNotice& n = notices.list[i];
     if (n.penalty) {
-      sendToAll(wire::message("CMD_gotpenalty1", {seat, n.pawn, n.progress}));
+      events_->penalised(seat);
+      announce([&] { return wire::message("CMD_gotpenalty1", {seat, n.pawn, n.progress}); });
     } else if (isUp(seat)) {
       sendTo(seat, wire::message("CMD_warning", {seat, n.pawn, n.mate}));
     }
@@ -108,7 +116,7 @@ void GameHost::endTurnOfRemovedSeat() {
 void GameHost::playerpass(int sender, std::string_view rest) {
   FieldReader fields(rest);
   const int seat = fields.number();
-  if (seat != sender) return;
+  if (seat != sender || !userActs(seat)) return;
   passTurn(seat);
 }
 
@@ -125,8 +133,10 @@ void GameHost::passTurn(int seat) {
 bool GameHost::checkforwin(int seat) {
   const int code = winnerCode(game_, seat);
   if (code == 0) return false;
-  sendToAll(wire::message("CMD_winner", {code}));
+  events_->won(code);
+  announce([&] { return wire::message("CMD_winner", {code}); });
   game_.running = false;
+  scheduler_.stop(TimerId::Idle);
   return true;
 }
 

@@ -42,7 +42,7 @@ class VirtualClock : public Scheduler {
   Timer* nextDue();
   void fire(Timer& timer);
 
-  std::array<Timer, 2> timers_{};
+  std::array<Timer, 3> timers_{};
   std::function<void(TimerId)> handler_;
   std::int64_t now_ = 0;
   std::uint64_t armings_ = 0;

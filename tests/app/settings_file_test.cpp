@@ -28,6 +28,7 @@ TEST(SettingsFile, AnEmptyFileGivesEveryDefault) {
   EXPECT_EQ(s.turnSound, 0);
   EXPECT_TRUE(s.animateMoves);
   EXPECT_FALSE(s.recordGames);
+  EXPECT_EQ(s.idleTurn, 0);
 }
 
 TEST(SettingsFile, ReadsEachKeyByItsOwnRule) {
@@ -46,6 +47,9 @@ TEST(SettingsFile, ReadsEachKeyByItsOwnRule) {
       {"Botlevel=1", [](const Settings& s) { EXPECT_EQ(s.botLevel, host::BotLevel::Strong); }},
       {"Botlevel=2", [](const Settings& s) { EXPECT_EQ(s.botLevel, host::BotLevel::Normal); }},
       {"Botlevel=$1", [](const Settings& s) { EXPECT_EQ(s.botLevel, host::BotLevel::Normal); }},
+      {"Idleturn=60", [](const Settings& s) { EXPECT_EQ(s.idleTurn, 60); }},
+      {"Idleturn=45", [](const Settings& s) { EXPECT_EQ(s.idleTurn, 0); }},  // not on the menu
+      {"Idleturn=$1E", [](const Settings& s) { EXPECT_EQ(s.idleTurn, 0); }},
       {"Turnsound=1", [](const Settings& s) { EXPECT_EQ(s.turnSound, 1); }},
       {"Turnsound=01", [](const Settings& s) { EXPECT_EQ(s.turnSound, 0); }},
       {"Recordgames=1", [](const Settings& s) { EXPECT_TRUE(s.recordGames); }},
@@ -101,6 +105,7 @@ TEST(SettingsFile, WritesEveryKeyButThePhrasesInItsOrder) {
   s.turnSound = 1;
   s.animateMoves = false;
   s.recordGames = true;
+  s.idleTurn = 120;
   IniDocument document;
   writeSettings(document, "rellodan", s);
 
@@ -109,11 +114,12 @@ TEST(SettingsFile, WritesEveryKeyButThePhrasesInItsOrder) {
       "[rellodan]\nTextsize=12\nTop=50\nLeft=40\nWidth=800\nHeight=600\n"
       "Textcolor=$00563412\nActioncolor=clRed\nPenalty=1\nPassing=1\nBlocking=1\n"
       "Pouncing=1\nFull=0\nBotspeed=500\nBotlevel=1\nTurnsound=1\nLimits=4\nPlaysounds=false\n"
-      "Animatemoves=false\nRecordgames=1\n");
+      "Animatemoves=false\nRecordgames=1\nIdleturn=120\n");
   const Settings back = readSettings(document, "rellodan");
   EXPECT_EQ(back.geometry, s.geometry);
   EXPECT_FALSE(back.animateMoves);
   EXPECT_EQ(back.botLevel, host::BotLevel::Strong);
+  EXPECT_EQ(back.idleTurn, 120);
   EXPECT_EQ(back.textColour, s.textColour);
   EXPECT_TRUE(back.phrases[0].isEmpty());
 }

@@ -107,7 +107,7 @@ TEST(TchatSettings, EveryStoredKeyIsAppliedOnceOnTheOwnArrival) {
       "Textsize=14\nTextcolor=clPurple\nActioncolor=$00008000\nPenalty=0\nPassing=1\n"
       "Blocking=0\nPouncing=0\nFull=1\nLimits=5\nPhrase1=Hi all\nPhrase3=\n"
       "Playsounds=false\nBotspeed=1500\nBotlevel=1\nTurnsound=1\nAnimatemoves=false\n"
-      "Recordgames=1\n");
+      "Recordgames=1\nIdleturn=60\n");
   Tchat& ann = table.host("Ann");
   EXPECT_EQ(ann.frameGeometry(), QRect(40, 32, 790, 570));
   EXPECT_EQ(ann.storedGeometry(), QRect(40, 32, 790, 570));
@@ -132,6 +132,9 @@ TEST(TchatSettings, EveryStoredKeyIsAppliedOnceOnTheOwnArrival) {
   EXPECT_FALSE(item(ann, "AnimateMoves1")->isChecked());
   EXPECT_TRUE(item(ann, "RecordGames1")->isChecked());
   EXPECT_TRUE(table.copy(0).server().recording());
+  EXPECT_EQ(checkedItems(ann, {"IdleOff1", "Idle30s1", "Idle60s1", "Idle120s1"}),
+            QStringList{"Idle60s1"});
+  EXPECT_EQ(table.copy(0).server().core().idleTurnSeconds(), 60);
 
   // The colours reach what is sent.
   ann.mychat()->setText("hi");
@@ -180,6 +183,32 @@ TEST(TchatSettings, OddValuesFallBackAsTheyShould) {
   EXPECT_EQ(ann.mychat()->palette().color(QPalette::Text), QColor(Qt::black));
 }
 
+TEST(TchatSettings, IdlePlayersFollowsBotLevelSetsTheHostsIdleTimeAndIsStored) {
+  GameTable table;
+  Tchat& ann = table.host("Ann");
+  const auto texts = [](const QMenu* menu) {
+    QStringList list;
+    for (const QAction* action : menu->actions()) list << action->text();
+    return list;
+  };
+  const QStringList options = texts(ann.findChild<QMenu*>("Options1"));
+  EXPECT_EQ(options.indexOf("Idle Players"), options.indexOf("Bot Level") + 1);
+  EXPECT_EQ(texts(ann.findChild<QMenu*>("IdlePlayers1")),
+            (QStringList{"Off", "30 s", "60 s", "120 s"}));
+  const auto idleItems = {"IdleOff1", "Idle30s1", "Idle60s1", "Idle120s1"};
+  EXPECT_EQ(checkedItems(ann, idleItems), QStringList{"IdleOff1"});
+  const host::GameHost& core = table.copy(0).server().core();
+  EXPECT_EQ(core.idleTurnSeconds(), 0);
+
+  item(ann, "Idle30s1")->trigger();
+  EXPECT_EQ(checkedItems(ann, idleItems), QStringList{"Idle30s1"});
+  EXPECT_EQ(core.idleTurnSeconds(), 30);
+  EXPECT_TRUE(table.settings(0).contains("\nIdleturn=30\n")) << table.settings(0).toStdString();
+  item(ann, "IdleOff1")->trigger();
+  EXPECT_EQ(core.idleTurnSeconds(), 0);
+  EXPECT_TRUE(table.settings(0).contains("\nIdleturn=0\n"));
+}
+
 TEST(TchatSettings, CancelInTextColorWritesNothingButActionColorWritesEitherWay) {
   GameTable table;
   Tchat& ann = table.host("Ann");
@@ -192,7 +221,7 @@ TEST(TchatSettings, CancelInTextColorWritesNothingButActionColorWritesEitherWay)
             "[rellodan]\nTextsize=8\nTop=3\nLeft=3\nWidth=771\nHeight=562\nTextcolor=clBlack\n"
             "Actioncolor=clBlack\nPenalty=1\nPassing=0\nBlocking=1\nPouncing=1\nFull=0\n"
             "Botspeed=1000\nBotlevel=0\nTurnsound=0\nLimits=0\nPlaysounds=true\n"
-            "Animatemoves=true\nRecordgames=0\n");
+            "Animatemoves=true\nRecordgames=0\nIdleturn=0\n");
 
   answerColourDialog(ann, "TextColor1", "ColorDialog", QColor(Qt::red));
   EXPECT_TRUE(table.settings(0).contains("\nTextcolor=clRed\n"));
@@ -212,6 +241,7 @@ TEST(TchatSettings, OtherSectionsAndCommentsSurviveEveryWrite) {
       {"Text Size", [&] { item(ann, "N101")->trigger(); }},
       {"Bot Speed", [&] { item(ann, "Fast1")->trigger(); }},
       {"Bot Level", [&] { item(ann, "StrongLevel1")->trigger(); }},
+      {"Idle Players", [&] { item(ann, "Idle120s1")->trigger(); }},
       {"Play Sounds", [&] { item(ann, "PlaySounds1")->trigger(); }},
       {"Turn Sound", [&] { item(ann, "New1")->trigger(); }},
       {"Action Color",

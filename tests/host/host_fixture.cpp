@@ -13,13 +13,7 @@ std::uint32_t seedWhere(const std::function<bool(RandomGenerator&)>& test) {
 }
 
 HostTest::HostTest(HostOptions options) : host(outbox, clock, random, std::move(options)) {
-  clock.setHandler([this](TimerId timer) {
-    if (timer == TimerId::Turn) {
-      host.timer1Timer();
-    } else {
-      host.computertimerTimer();
-    }
-  });
+  clock.setHandler([this](TimerId timer) { host.timerFired(timer); });
 }
 
 std::string loginRequest(std::string_view slot, std::string_view name) {

@@ -1,10 +1,12 @@
-// Whole bot games through the host core: every game ends with a winner, and every seat's
-// progress is exactly what its moves added and its setbacks took away.
+// Whole bot games through the host core: every game ends with a winner, every seat's progress
+// is exactly what its moves added and its setbacks took away, and the simulation's own counts
+// agree with the notices.
 
 #include "host/simulation.h"
 
 #include <gtest/gtest.h>
 
+#include "net/protocol_notices.h"
 #include "net/wire_codec.h"
 
 namespace host::test {
@@ -35,12 +37,19 @@ class ProgressAudit {
       const int pawn = f.number();
       const int reported = f.number();
       setback(seat, pawn, reported, message);
+      ++counted_.captures;
     } else if (split.command == "CMD_gotpenalty" || split.command == "CMD_gotpenalty1") {
+      ++counted_.penalties;
+      if (split.command == "CMD_gotpenalty") countDice(protocol::readGotPenalty(split.rest).dice);
       const int seat = f.number();
       const int pawn = f.number();
       const int reported = f.number();
       if (pawn != 0) setback(seat, pawn, reported, message);
       EXPECT_EQ(reported, progress_[seat]) << message;
+    } else if (split.command == "CMD_hisdice") {
+      countDice(protocol::readHisDice(split.rest).dice);
+    } else if (split.command == "CMD_nextplayer") {
+      ++counted_.turns;
     } else if (split.command == "CMD_winner") {
       winner_ = f.number();
       EXPECT_TRUE(last_ == "CMD_movehim" || last_ == "CMD_sendback") << last_;
@@ -48,6 +57,8 @@ class ProgressAudit {
     last_ = std::string(split.command);
   }
 
+  // The game's turns, captures, penalties and dice as the notices tell them.
+  const SimulatedGame& counted() const { return counted_; }
   int progress(int seat) const { return progress_[seat]; }
   int winner() const { return winner_; }
   bool finished(int seat) const { return finished_[seat]; }
@@ -59,6 +70,12 @@ class ProgressAudit {
     int steps = 0;
     for (int square = from; square != to && steps <= 20; square = nextSquare(seat, square)) ++steps;
     return steps;
+  }
+  void countDice(const std::array<int, 2>& dice) {
+    ++counted_.dice.faces[dice[0]];
+    ++counted_.dice.faces[dice[1]];
+    ++counted_.dice.rolls;
+    counted_.dice.doubles += dice[0] == dice[1];
   }
   void setback(int seat, int pawn, int reported, std::string_view message) {
     progress_[seat] -= stepsFromEntry(seat, square_[seat][pawn]);
@@ -79,6 +96,7 @@ class ProgressAudit {
   std::array<std::array<int, kPawnCount + 1>, kSeatCount + 1> square_{};
   std::array<int, kSeatCount + 1> progress_{};
   std::array<bool, kSeatCount + 1> finished_{};
+  SimulatedGame counted_;
   bool partnerPlayedOn_ = false;
   int winner_ = 0;
   std::string last_;
@@ -102,6 +120,13 @@ TEST_P(Simulated, GamesEndWithAWinnerAndProgressAddsUp) {
     const SimulatedGame result = simulation.playGame();
     ASSERT_NE(result.winner, 0) << "game " << game;
     ASSERT_EQ(result.winner, audit.winner());
+    // The simulation counts from the core's events, never from the notices: they must agree.
+    EXPECT_EQ(result.turns, audit.counted().turns);
+    EXPECT_EQ(result.captures, audit.counted().captures);
+    EXPECT_EQ(result.penalties, audit.counted().penalties);
+    EXPECT_EQ(result.dice.faces, audit.counted().dice.faces);
+    EXPECT_EQ(result.dice.rolls, audit.counted().dice.rolls);
+    EXPECT_EQ(result.dice.doubles, audit.counted().dice.doubles);
     const GameState& state = simulation.host().game();
     EXPECT_FALSE(state.running);
     for (int seat = 1; seat <= kSeatCount; ++seat) {

@@ -22,8 +22,8 @@ std::string changed(std::string text, const std::string& from, const std::string
 }
 
 // A game where people come and go: two users hand their seats to the bots, a connection that
-// never logs in is timed out, a user chats, leaves and a newcomer takes the seat, and the host's
-// bot level changes on the way.
+// never logs in is timed out, a user chats, leaves and a newcomer takes the seat and sits idle
+// while the bot plays her turns, and the host's bot level and idle time change on the way.
 class EventfulGame : public RecordTable, public ::testing::WithParamInterface<bool> {
  protected:
   void play() {
@@ -40,8 +40,8 @@ class EventfulGame : public RecordTable, public ::testing::WithParamInterface<bo
     levels[3] = host::BotLevel::Strong;
     ASSERT_TRUE(fire(40));
     recorder.tempsockDisconnect(2);
+    idleSeconds = 30;
     ASSERT_EQ(connect("Eve"), 2);
-    request(2, "CMD_justwatch+2+1");
     ASSERT_TRUE(playToTheEnd());
   }
 };
@@ -50,9 +50,10 @@ TEST_P(EventfulGame, ReplaysToTheSameWinnerAndNotices) {
   play();
   ASSERT_EQ(records.size(), 1u);
   const std::string& text = records[0];
-  for (const char* line : {"slot 2 player Bob Zoe\\xeb+1\n", "slot 3 waiting\n", " logintimeup 3\n",
-                           " level 3 strong\n", " hangup 2\n", " connect 2\n",
-                           " request 2 CMD_chat+2+hello there\n", "end finished winner "}) {
+  for (const char* line :
+       {"slot 2 player Bob Zoe\\xeb+1\n", "slot 3 waiting\n", " logintimeup 3\n",
+        " level 3 strong\n", " hangup 2\n", " connect 2\n", " request 2 CMD_chat+2+hello there\n",
+        " idle 30\n", " timer idle\n", "end finished winner "}) {
     EXPECT_NE(text.find(line), std::string::npos) << line;
   }
   const ReplayResult result = replayText(text);
@@ -135,7 +136,7 @@ TEST(RecordText, DamagedOrForeignTextsAreClearErrors) {
   const std::string good =
       "rellodan-record 1\nseed 5\nhost dedicated\ndice 0 0\n"
       "rules penalty 1 passing 0 blocking 1 pouncing 1 team 0 full 1 limit 0\n"
-      "level 1 normal\nlevel 2 normal\nlevel 3 normal\nlevel 4 normal\nslot 1 player Ann\n"
+      "level 1 normal\nlevel 2 normal\nlevel 3 normal\nlevel 4 normal\nidle 0\nslot 1 player Ann\n"
       "notices kept\n@0 request 1 CMD_startgame+Ann+1+0+1+1+0+0+1+\n"
       "end unfinished winner 0 notices 0 hash 0000000000000000\n";
   ASSERT_NO_THROW(parseRecord(good));
@@ -146,28 +147,29 @@ TEST(RecordText, DamagedOrForeignTextsAreClearErrors) {
       {"", "line 1: the record ends before its end line"},
       {"PK\x03\x04\n", "line 1: not a game record"},
       {changed(good, "record 1", "record 2"), "line 1: a record format this program does not know"},
-      {good.substr(0, good.find("end ")), "line 13: the record ends before its end line"},
+      {good.substr(0, good.find("end ")), "line 14: the record ends before its end line"},
       {changed(good, "seed 5", "seed -5"), "line 2: '-5' is not a number from 0 to 4294967295"},
       {changed(good, "dice 0 0", "dice 0 7"), "line 4: '7' is not a number from 0 to 6"},
       {changed(good, "level 2 normal", "level 2 expert"), "line 7: unknown bot level 'expert'"},
       {changed(good, "level 2", "level 3"), "line 7: the levels go by seat, 1 to 4"},
-      {changed(good, "slot 1", "slot 2"), "line 10: the slots go 1, 2, 3..."},
-      {changed(good, "player Ann", "player A\\xZZ"), "line 10: a bad \\x escape"},
-      {changed(good, "player Ann", "player A\\x-1"), "line 10: a bad \\x escape"},
-      {changed(good, "player Ann", "player A\\x4"), "line 10: a bad \\x escape"},
-      {changed(good, "player Ann", "player A\xff"), "line 10: a byte that a record never holds"},
-      {changed(good, "request 1", "request 10"), "line 12: '10' is not a number from 1 to 9"},
-      {changed(good, "@0 request", "@x request"), "line 12: an event begins with @ and its time"},
-      {changed(good, "@0 request 1 CMD", "@0 teleport 1 CMD"), "line 12: unknown event 'teleport'"},
-      {changed(good, "end ", "@3 timer idle\nend "), "line 13: unknown timer 'idle'"},
+      {changed(good, "idle 0", "idle 3601"), "line 10: '3601' is not a number from 0 to 3600"},
+      {changed(good, "slot 1", "slot 2"), "line 11: the slots go 1, 2, 3..."},
+      {changed(good, "player Ann", "player A\\xZZ"), "line 11: a bad \\x escape"},
+      {changed(good, "player Ann", "player A\\x-1"), "line 11: a bad \\x escape"},
+      {changed(good, "player Ann", "player A\\x4"), "line 11: a bad \\x escape"},
+      {changed(good, "player Ann", "player A\xff"), "line 11: a byte that a record never holds"},
+      {changed(good, "request 1", "request 10"), "line 13: '10' is not a number from 1 to 9"},
+      {changed(good, "@0 request", "@x request"), "line 13: an event begins with @ and its time"},
+      {changed(good, "@0 request 1 CMD", "@0 teleport 1 CMD"), "line 13: unknown event 'teleport'"},
+      {changed(good, "end ", "@3 timer nap\nend "), "line 14: unknown timer 'nap'"},
       {changed(good, "notices kept\n", "notices hashed\n") + "> all x\n",
-       "line 14: text after the end line"},
+       "line 15: text after the end line"},
       {changed(good, "end ", "> all CMD_x\n> 1 CMD_y\nend "), nullptr},  // kept notices
       {changed(changed(good, "notices kept", "notices hashed"), "end ", "> all x\nend "),
-       "line 13: a notice without its event"},
-      {good + "more\n", "line 14: text after the end line"},
+       "line 14: a notice without its event"},
+      {good + "more\n", "line 15: text after the end line"},
       {changed(good, "hash 0000000000000000", "hash 00000000000000000000"),
-       "line 13: the hash is not 16 hex digits"},
+       "line 14: the hash is not 16 hex digits"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -188,7 +190,7 @@ TEST(RecordText, ARecordThatIsNoGameDoesNotReplay) {
   const std::string head =
       "rellodan-record 1\nseed 5\nhost window\ndice 0 0\n"
       "rules penalty 1 passing 0 blocking 1 pouncing 1 team 0 full 1 limit 0\n"
-      "level 1 normal\nlevel 2 normal\nlevel 3 normal\nlevel 4 normal\nslot 1 player Ann\n"
+      "level 1 normal\nlevel 2 normal\nlevel 3 normal\nlevel 4 normal\nidle 0\nslot 1 player Ann\n"
       "notices hashed\n";
   const std::string end = "end unfinished winner 0 notices 0 hash 0000000000000000\n";
   const struct {
@@ -197,13 +199,13 @@ TEST(RecordText, ARecordThatIsNoGameDoesNotReplay) {
   } cases[] = {
       {"", "replay diverged: the record holds no events"},
       {"@0 request 1 CMD_chat+1+hi\n",
-       "replay diverged: line 12: the record does not begin a game"},
+       "replay diverged: line 13: the record does not begin a game"},
       {"@0 request 1 CMD_startgame+Ann+1+0+1+1+0+0+0+\n",
-       "replay diverged: line 12: the game began with other rules than the header's"},
+       "replay diverged: line 13: the game began with other rules than the header's"},
       {"@0 request 1 CMD_startgame+Ann+1+0+1+1+0+0+1+\n@5 timer turn\n",
-       "replay diverged: line 13: the timer was not running"},
+       "replay diverged: line 14: the timer was not running"},
       {"@0 request 1 CMD_startgame+Ann+1+0+1+1+0+0+1+\n@5 connect 3\n",
-       "replay diverged: line 13: the connection got slot 2"},
+       "replay diverged: line 14: the connection got slot 2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.events);

@@ -8,10 +8,12 @@ namespace record::test {
 
 namespace {
 
-host::HostOptions dedicatedHost(std::array<host::BotLevel, host::kSeatCount + 1>& levels) {
+host::HostOptions dedicatedHost(std::array<host::BotLevel, host::kSeatCount + 1>& levels,
+                                int& idleSeconds) {
   host::HostOptions options;
   options.dedicated = true;
   options.botLevel = [&levels](int seat) { return levels[static_cast<std::size_t>(seat)]; };
+  options.idleTurnSeconds = [&idleSeconds] { return idleSeconds; };
   return options;
 }
 
@@ -19,7 +21,7 @@ host::HostOptions dedicatedHost(std::array<host::BotLevel, host::kSeatCount + 1>
 
 RecordTable::RecordTable()
     : recorder(wire, random, true, [this] { return clock.now(); }),
-      host(recorder, clock, random, dedicatedHost(levels)) {
+      host(recorder, clock, random, dedicatedHost(levels, idleSeconds)) {
   recorder.setCore(host);
   host.setMonitor([this](std::string_view notice) { recorder.noticeToAll(notice); });
   clock.setHandler([this](host::TimerId timer) { recorder.timerFired(timer); });

@@ -43,6 +43,7 @@ class RecordTable : public ::testing::Test {
   host::VirtualClock clock;
   host::RandomGenerator random{20261213};
   std::array<host::BotLevel, host::kSeatCount + 1> levels{};
+  int idleSeconds = 0;
   GameRecorder recorder;
   host::GameHost host;
   std::vector<std::string> records;

@@ -8,8 +8,9 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: rellodan-host [--port N] [--bot-speed MS] [--bot-level normal|strong] [--seed N] "
-    "[--time-scale F] [--record FOLDER] [--record-notices] [--agones]\n";
+    "usage: rellodan-host [--port N] [--bot-speed MS] [--bot-level normal|strong] "
+    "[--idle-turn SECONDS] [--seed N] [--time-scale F] [--record FOLDER] [--record-notices] "
+    "[--agones]\n";
 
 QProcessEnvironment withAgonesPort(const char* value) {
   QProcessEnvironment environment;
@@ -40,6 +41,7 @@ TEST(HostOptions, DefaultsAndEveryOptionInBothSpellings) {
   EXPECT_EQ(defaults.port, 7772);
   EXPECT_EQ(defaults.botSpeedMs, 1000);
   EXPECT_EQ(defaults.botLevel, host::BotLevel::Normal);
+  EXPECT_EQ(defaults.idleTurnSeconds, 0);
   EXPECT_FALSE(defaults.seed.has_value());
   EXPECT_EQ(defaults.timeScale, 1.0);
   EXPECT_FALSE(defaults.agonesPort.has_value());
@@ -47,16 +49,18 @@ TEST(HostOptions, DefaultsAndEveryOptionInBothSpellings) {
   EXPECT_FALSE(defaults.recordNotices);
 
   for (const QStringList& args :
-       {QStringList{"--port", "0", "--bot-speed", "60000", "--bot-level", "strong", "--seed",
-                    "4294967295", "--time-scale", "0.02", "--record", "game records",
-                    "--record-notices"},
-        QStringList{"--port=0", "--bot-speed=60000", "--bot-level=strong", "--seed=4294967295",
-                    "--time-scale=0.02", "--record=game records", "--record-notices"}}) {
+       {QStringList{"--port", "0", "--bot-speed", "60000", "--bot-level", "strong", "--idle-turn",
+                    "3600", "--seed", "4294967295", "--time-scale", "0.02", "--record",
+                    "game records", "--record-notices"},
+        QStringList{"--port=0", "--bot-speed=60000", "--bot-level=strong", "--idle-turn=3600",
+                    "--seed=4294967295", "--time-scale=0.02", "--record=game records",
+                    "--record-notices"}}) {
     SCOPED_TRACE(args.join(' ').toStdString());
     const DedicatedOptions options = runsWith(args);
     EXPECT_EQ(options.port, 0);
     EXPECT_EQ(options.botSpeedMs, 60000);
     EXPECT_EQ(options.botLevel, host::BotLevel::Strong);
+    EXPECT_EQ(options.idleTurnSeconds, 3600);
     EXPECT_EQ(options.seed, 4294967295u);
     EXPECT_EQ(options.timeScale, 0.02);
     EXPECT_EQ(options.recordFolder, "game records");
@@ -69,9 +73,9 @@ TEST(HostOptions, HelpGoesToStandardOutputWithEveryOption) {
     const ToolExit exit = endsWith({"--port", "1", help});
     EXPECT_EQ(exit.code, 0) << help;
     EXPECT_TRUE(exit.text.startsWith(QLatin1String(kUsage) + '\n')) << exit.text.toStdString();
-    for (const char* option :
-         {"--port N ", "--bot-speed MS ", "--bot-level normal|strong ", "--seed N ",
-          "--time-scale F ", "--record FOLDER ", "--record-notices ", "--agones ", "--help "}) {
+    for (const char* option : {"--port N ", "--bot-speed MS ", "--bot-level normal|strong ",
+                               "--idle-turn SECONDS ", "--seed N ", "--time-scale F ",
+                               "--record FOLDER ", "--record-notices ", "--agones ", "--help "}) {
       EXPECT_TRUE(exit.text.contains(option)) << option;
     }
   }
@@ -90,6 +94,7 @@ TEST(HostOptions, BadLinesEndWithTheErrorAndTheUsage) {
       {{"--bot-speed", "60001"}, "Bad value '60001' for '--bot-speed'."},
       {{"--bot-level", "Strong"}, "Bad value 'Strong' for '--bot-level'."},
       {{"--bot-level", "1"}, "Bad value '1' for '--bot-level'."},
+      {{"--idle-turn", "3601"}, "Bad value '3601' for '--idle-turn'."},
       {{"--seed", "-1"}, "Bad value '-1' for '--seed'."},
       {{"--seed", "4294967296"}, "Bad value '4294967296' for '--seed'."},
       {{"--time-scale", "0"}, "Bad value '0' for '--time-scale'."},

@@ -7,7 +7,8 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: rellodan-sim [--games N] [--seed S] [--penalty 0|1] [--passing 0|1] [--blocking 0|1] "
-    "[--pouncing 0|1] [--team 0|1] [--limit L] [--full 0|1] [--strong SEATS] [--replay FILE]\n";
+    "[--pouncing 0|1] [--team 0|1] [--limit L] [--full 0|1] [--jobs N] [--dice-report] "
+    "[--strong SEATS] [--replay FILE]\n";
 
 TEST(SimOptions, GamesAreNeededAndEachRuleHasItsOption) {
   const auto plain = parseSimOptions({"--games", "3"});
@@ -18,11 +19,13 @@ TEST(SimOptions, GamesAreNeededAndEachRuleHasItsOption) {
                defaults.pouncing || defaults.teamGame);
   EXPECT_EQ(defaults.blockLimit, 0);
   EXPECT_EQ(std::get<SimOptions>(plain).botLevels, SeatBotLevels{});  // every bot Normal
+  EXPECT_EQ(std::get<SimOptions>(plain).jobs, 1);
+  EXPECT_FALSE(std::get<SimOptions>(plain).diceReport);
 
   const auto parsed = parseSimOptions(
-      {"--games", "100000000",  "--seed", "7",          "--penalty", "1",      "--passing",
-       "1",       "--blocking", "1",      "--pouncing", "1",         "--team", "1",
-       "--limit", "10",         "--full", "0",          "--strong",  "4,1"});
+      {"--games",    "100000000", "--seed",     "7",   "--penalty", "1", "--passing",    "1",
+       "--blocking", "1",         "--pouncing", "1",   "--team",    "1", "--limit",      "10",
+       "--full",     "0",         "--strong",   "4,1", "--jobs",    "4", "--dice-report"});
   ASSERT_TRUE(std::holds_alternative<SimOptions>(parsed));
   const SimOptions& options = std::get<SimOptions>(parsed);
   EXPECT_EQ(options.games, 100000000);
@@ -40,6 +43,8 @@ TEST(SimOptions, GamesAreNeededAndEachRuleHasItsOption) {
   const auto replay = parseSimOptions({"--replay", "game-1.txt"});
   ASSERT_TRUE(std::holds_alternative<SimOptions>(replay));
   EXPECT_EQ(std::get<SimOptions>(replay).replayFile, "game-1.txt");
+  EXPECT_EQ(options.jobs, 4);  // every machine allows four per core
+  EXPECT_TRUE(options.diceReport);
 }
 
 TEST(SimOptions, HelpAndBadLines) {
@@ -62,6 +67,7 @@ TEST(SimOptions, HelpAndBadLines) {
       {{"--games", "5", "--strong", "1,,2"}, 2, "Bad value '1,,2' for '--strong'."},
       {{"--games", "5", "--strong", "4294967297"}, 2, "Bad value '4294967297' for '--strong'."},
       {{"--games", "5", "--strong", ""}, 2, "Bad value '' for '--strong'."},
+      {{"--games", "5", "--jobs", "0"}, 2, "Bad value '0' for '--jobs'."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.join(' ').toStdString());

@@ -23,6 +23,10 @@ std::variant<DedicatedOptions, ToolExit> parseDedicatedOptions(
                   QStringLiteral("milliseconds a bot waits before it acts (%1)")
                       .arg(host::kNormalBotDelayMs)),
        toolOption("bot-level", "normal|strong", "how well the bots play (normal)"),
+       toolOption("idle-turn", "SECONDS",
+                  QStringLiteral("the bot plays the rest of the turn of a user who does nothing "
+                                 "for so long, 0 to %1 (0: never)")
+                      .arg(host::kMaxIdleTurnSeconds)),
        toolOption("seed", "N", "seed of the dice, for games that replay exactly"),
        toolOption("time-scale", "F", "factor on the turn and bot timers (1)"),
        toolOption("record", "FOLDER", "write each game into a file of its own in the folder"),
@@ -37,6 +41,7 @@ std::variant<DedicatedOptions, ToolExit> parseDedicatedOptions(
   line.read(QStringLiteral("port"), quint16{0}, std::numeric_limits<quint16>::max(), options.port);
   line.read(QStringLiteral("bot-speed"), 0, 60000, options.botSpeedMs);
   line.readParsed(QStringLiteral("bot-level"), botLevelNamed, options.botLevel);
+  line.read(QStringLiteral("idle-turn"), 0, host::kMaxIdleTurnSeconds, options.idleTurnSeconds);
   std::uint32_t seed = 0;
   line.read(QStringLiteral("seed"), std::uint32_t{0}, std::numeric_limits<std::uint32_t>::max(),
             seed);

@@ -3,6 +3,7 @@
 
 #include "host/bot_level.h"
 #include "host/bot_speed.h"
+#include "host/idle_turn.h"
 #include "net/protocol.h"
 #include "tool_command_line.h"
 
@@ -22,6 +23,7 @@ struct DedicatedOptions {
   quint16 port = protocol::kGamePort;
   int botSpeedMs = host::kNormalBotDelayMs;
   host::BotLevel botLevel = host::BotLevel::Normal;  // of every bot
+  int idleTurnSeconds = host::kIdleTurnOff;
   std::optional<std::uint32_t> seed;
   // Scales the turn and bot timers (tests and demonstrations play whole games quickly).
   double timeScale = 1.0;

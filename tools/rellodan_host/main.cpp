@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
   const int botSpeed = options->botSpeedMs;
   server.setBotDelay([botSpeed] { return botSpeed; });
   server.setBotLevel([level = options->botLevel](int) { return level; });
+  const int idleTurn = options->idleTurnSeconds;
+  server.setIdleTurn([idleTurn] { return idleTurn; });
   NoticeFanOut notices(server);
   logHostEvents(server, notices);
   if (!options->recordFolder.isEmpty()) {

@@ -3,10 +3,11 @@
 #include <QCoreApplication>
 
 #include <chrono>
+#include <iomanip>
 #include <iostream>
 
-#include "host/simulation.h"
 #include "replay_file.h"
+#include "sim_jobs.h"
 #include "sim_options.h"
 #include "sim_report.h"
 
@@ -16,13 +17,14 @@ int main(int argc, char** argv) {
   if (const auto* exit = std::get_if<ToolExit>(&parsed)) return finish(*exit);
   const auto* options = std::get_if<SimOptions>(&parsed);
   if (!options->replayFile.isEmpty()) return replayFile(options->replayFile);
-  host::Simulation simulation(options->seed, options->rules);
-  simulation.setBotLevel([levels = options->botLevels](int seat) { return levels[seat]; });
-  SimReport report;
   const auto start = std::chrono::steady_clock::now();
-  for (long game = 0; game < options->games; ++game) report.add(simulation.playGame());
+  const SimReport report = playGames(*options);
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   std::cout << "seed: " << options->seed << "\n";
-  report.print(std::cout, elapsed.count());
+  report.print(std::cout);
+  if (options->diceReport) report.printDice(std::cout);
+  std::cout << std::fixed << std::setprecision(0)
+            << "games per second: " << static_cast<double>(report.games()) / elapsed.count()
+            << "\n";
   return report.unfinished() == 0 ? 0 : 1;
 }

@@ -2,7 +2,11 @@
 
 #include "host/random_generator.h"
 
+#include <algorithm>
 #include <limits>
+#include <thread>
+
+int maxSimJobs() { return 4 * std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
 namespace {
 
@@ -29,6 +33,11 @@ std::variant<SimOptions, ToolExit> parseSimOptions(const QStringList& args) {
        toolOption("pouncing", "0|1", "Pouncing (0)"), toolOption("team", "0|1", "Team Game (0)"),
        toolOption("limit", "L", "Block Limit in turns, 0 to 10 (0: none)"),
        toolOption("full", "0|1", "Full Game (1)"),
+       toolOption("jobs", "N",
+                  "threads to play on, 1 to 4 per core (1); job k = 0..N-1 seeds its dice with "
+                  "S + k * 2654435769 (mod 2^32) and plays games/N games, one more for k < "
+                  "games mod N"),
+       toolFlag("dice-report", "also report each die face, the doubles and their chi-square"),
        toolOption("strong", "SEATS", "seats whose bots play Strong, e.g. 1,3 (none)"),
        toolOption("replay", "FILE", "play a game record back and check that it ends the same")});
   if (auto exit = line.parse(args)) return *exit;
@@ -54,6 +63,8 @@ std::variant<SimOptions, ToolExit> parseSimOptions(const QStringList& args) {
   line.read(QStringLiteral("full"), r.fullGame);
   line.readParsed(QStringLiteral("strong"), strongSeats, options.botLevels);
   line.read(QStringLiteral("replay"), options.replayFile);
+  line.read(QStringLiteral("jobs"), 1, maxSimJobs(), options.jobs);
+  options.diceReport = line.isSet(QStringLiteral("dice-report"));
   if (auto exit = line.badValue()) return *exit;
   return options;
 }

@@ -20,7 +20,12 @@ struct SimOptions {
   host::HouseRules rules;
   SeatBotLevels botLevels{};
   QString replayFile;  // set: replay this game record instead of simulating
+  int jobs = 1;
+  bool diceReport = false;
 };
+
+// --jobs goes up to four threads per core.
+int maxSimJobs();
 
 // The options to run with, or how the run ends (--help, a bad or missing option or value).
 // `args` are the arguments after the program's name.

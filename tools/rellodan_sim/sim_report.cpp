@@ -1,17 +1,27 @@
 #include "sim_report.h"
 
+#include "dice_fairness.h"
+
 #include <algorithm>
 #include <iomanip>
 #include <numeric>
 
 namespace {
 
-double share(long part, std::size_t whole) { return whole ? 100.0 * part / whole : 0.0; }
+double share(long part, long whole) {
+  return whole ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0;
+}
 
 // The value below which the given fraction of the sorted values lie.
 int percentile(const std::vector<int>& sorted, double fraction) {
   const auto index = static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1));
   return sorted[index];
+}
+
+void addDice(host::DiceCount& sum, const host::DiceCount& more) {
+  for (int face = 1; face <= 6; ++face) sum.faces[face] += more.faces[face];
+  sum.rolls += more.rolls;
+  sum.doubles += more.doubles;
 }
 
 }  // namespace
@@ -21,10 +31,19 @@ void SimReport::add(const host::SimulatedGame& game) {
   turns_.push_back(game.turns);
   captures_ += game.captures;
   penalties_ += game.penalties;
+  addDice(dice_, game.dice);
 }
 
-void SimReport::print(std::ostream& out, double seconds) const {
-  const std::size_t games = turns_.size();
+void SimReport::merge(const SimReport& other) {
+  for (std::size_t code = 0; code < wins_.size(); ++code) wins_[code] += other.wins_[code];
+  turns_.insert(turns_.end(), other.turns_.begin(), other.turns_.end());
+  captures_ += other.captures_;
+  penalties_ += other.penalties_;
+  addDice(dice_, other.dice_);
+}
+
+void SimReport::print(std::ostream& out) const {
+  const long games = this->games();
   out << std::fixed << std::setprecision(1);
   out << "games: " << games << "\n";
   for (int seat = 1; seat <= protocol::kSeatCount; ++seat) {
@@ -47,5 +66,20 @@ void SimReport::print(std::ostream& out, double seconds) const {
       << ", 90th percentile " << percentile(sorted, 0.9) << "\n";
   out << "captures per game: " << static_cast<double>(captures_) / games << "\n";
   out << "penalties per game: " << static_cast<double>(penalties_) / games << "\n";
-  out << std::setprecision(0) << "games per second: " << games / seconds << "\n";
+}
+
+void SimReport::printDice(std::ostream& out) const {
+  const long dice = 2 * dice_.rolls;
+  out << std::fixed << std::setprecision(2);
+  out << "dice rolled: " << dice << "\n";
+  for (int face = 1; face <= 6; ++face) {
+    out << "face " << face << ": " << share(dice_.faces[face], dice) << "%\n";
+  }
+  const ChiSquare doubles = doublesTest(dice_.doubles, dice_.rolls);
+  out << "doubles: " << share(dice_.doubles, dice_.rolls) << "% of " << dice_.rolls
+      << " rolls (1 in 6: 16.67%), chi-square " << doubles.statistic << ", p-value "
+      << std::setprecision(3) << doubles.pValue << "\n";
+  const ChiSquare faces = facesTest(dice_.faces);
+  out << std::setprecision(2) << "faces chi-square: " << faces.statistic
+      << " (5 degrees of freedom), p-value " << std::setprecision(3) << faces.pValue << "\n";
 }

@@ -1,6 +1,7 @@
 #include "host/record/game_record.h"
 
 #include "host/game_host.h"
+#include "host/idle_turn.h"
 #include "host/record/notice_log.h"
 
 #include <charconv>
@@ -40,6 +41,7 @@ std::string_view timerName(host::TimerId timer) {
   switch (timer) {
     case host::TimerId::Turn: return "turn";
     case host::TimerId::Computer: return "computer";
+    case host::TimerId::Idle: return "idle";
   }
   return {};
 }
@@ -64,6 +66,7 @@ std::string eventLine(const Event& e) {
     case EventKind::LoginTimeUp: return line + "logintimeup " + slot;
     case EventKind::Timer: return line + "timer " + std::string(timerName(e.timer));
     case EventKind::Level: return line + "level " + slot + " " + std::string(levelName(e.level));
+    case EventKind::Idle: return line + "idle " + std::to_string(e.idleSeconds);
   }
   return line;
 }
@@ -206,6 +209,10 @@ void readHeader(Lines& lines, GameRecord& record) {
     h.levels[static_cast<std::size_t>(seat)] = readLevel(lines);
     lines.endOfLine();
   }
+  lines.next();
+  lines.expect("idle");
+  h.idleSeconds = lines.integer(0, host::kMaxIdleTurnSeconds);
+  lines.endOfLine();
   while (lines.nextStartsWith("slot ")) {
     lines.next();
     lines.word();
@@ -266,6 +273,8 @@ Event readEvent(Lines& lines, std::string_view at) {
       e.timer = host::TimerId::Turn;
     } else if (name == timerName(host::TimerId::Computer)) {
       e.timer = host::TimerId::Computer;
+    } else if (name == timerName(host::TimerId::Idle)) {
+      e.timer = host::TimerId::Idle;
     } else {
       lines.fail("unknown timer '" + escaped(name) + "'");
     }
@@ -273,6 +282,9 @@ Event readEvent(Lines& lines, std::string_view at) {
     e.kind = EventKind::Level;
     slot(host::kSeatCount);
     e.level = readLevel(lines);
+  } else if (kind == "idle") {
+    e.kind = EventKind::Idle;
+    e.idleSeconds = lines.integer(0, host::kMaxIdleTurnSeconds);
   } else {
     lines.fail("unknown event '" + escaped(kind) + "'");
   }
@@ -321,6 +333,7 @@ std::string formatRecord(const GameRecord& record) {
     line("level " + std::to_string(seat) + " " +
          std::string(levelName(h.levels[static_cast<std::size_t>(seat)])));
   }
+  line("idle " + std::to_string(h.idleSeconds));
   for (std::size_t i = 0; i < h.startSlots.size(); ++i) {
     const SlotAtStart& slot = h.startSlots[i];
     std::string text =

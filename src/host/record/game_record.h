@@ -3,10 +3,11 @@
 // the same way. The text form has one line per item:
 //
 //   rellodan-record 1                     format and its version
-//   seed N / host window|dedicated / dice D1 D2 / rules ... / level SEAT normal|strong
+//   seed N / host window|dedicated / dice D1 D2 / rules ... / level SEAT normal|strong / idle S
 //   slot N player NAME | slot N waiting | slot N free        the slots when the game began
-//   @MS connect N | request N MESSAGE | hangup N | closed N | logintimeup N | timer turn|computer
-//   @MS level SEAT normal|strong          the events, in the order they entered the core
+//   @MS connect N | request N MESSAGE | hangup N | closed N | logintimeup N | timer
+//   turn|computer|idle
+//   @MS level SEAT normal|strong | idle S the events, in the order they entered the core
 //   > NOTICE                              a notice the event before it sent (only when kept)
 //   end finished|unfinished winner W notices N hash H
 //
@@ -48,10 +49,11 @@ struct Header {
   std::array<int, 2> dice{};  // the faces left from before, which a newcomer is shown
   host::HouseRules rules;
   std::array<host::BotLevel, host::kSeatCount + 1> levels{};  // by seat; [0] unused
-  std::vector<SlotAtStart> startSlots;                        // slots 1..n
+  int idleSeconds = 0;                  // the idle time of a user's turn in force; 0 = off
+  std::vector<SlotAtStart> startSlots;  // slots 1..n
 };
 
-enum class EventKind { Connect, Request, Hangup, Closed, LoginTimeUp, Timer, Level };
+enum class EventKind { Connect, Request, Hangup, Closed, LoginTimeUp, Timer, Level, Idle };
 
 struct Event {
   std::int64_t atMs = 0;  // since the game began
@@ -59,6 +61,7 @@ struct Event {
   int slot = 0;  // the slot, or the seat of a Level event
   host::TimerId timer = host::TimerId::Turn;
   host::BotLevel level = host::BotLevel::Normal;
+  int idleSeconds = 0;               // Idle only: the idle time from here on
   std::string message;               // Request only, wire bytes
   std::vector<std::string> notices;  // what it sent, when the record keeps notices
   int line = 0;                      // where it stood in the text it was read from

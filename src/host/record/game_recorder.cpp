@@ -107,7 +107,7 @@ void GameRecorder::enter(Event event, const std::function<void(Event&)>& call) {
   if (event.kind == EventKind::Request && event.message.starts_with(kStartRequest)) {
     before = headerNow();
   }
-  if (open_) noteLevelChanges(now);
+  if (open_) noteSettingChanges(now);
   eventNotices_.clear();
   started_ = false;
   winner_ = 0;
@@ -122,6 +122,7 @@ void GameRecorder::enter(Event event, const std::function<void(Event&)>& call) {
     open_->record.header = *before;
     open_->record.header.rules = core_->game().rules;
     open_->levels = before->levels;
+    open_->idleSeconds = before->idleSeconds;
     open_->record.keepsNotices = keepNotices_;
     open_->startMs = now;
   }
@@ -134,7 +135,7 @@ void GameRecorder::enter(Event event, const std::function<void(Event&)>& call) {
   if (!core_->game().running) finish(winner_ != 0);
 }
 
-void GameRecorder::noteLevelChanges(std::int64_t nowMs) {
+void GameRecorder::noteSettingChanges(std::int64_t nowMs) {
   for (int seat = 1; seat <= host::kSeatCount; ++seat) {
     const host::BotLevel level = core_->botLevel(seat);
     host::BotLevel& inForce = open_->levels[static_cast<std::size_t>(seat)];
@@ -145,6 +146,13 @@ void GameRecorder::noteLevelChanges(std::int64_t nowMs) {
     event.atMs = nowMs - open_->startMs;
     open_->record.events.push_back(std::move(event));
   }
+  const int idleSeconds = core_->idleTurnSeconds();
+  if (idleSeconds == open_->idleSeconds) return;
+  open_->idleSeconds = idleSeconds;
+  Event event = eventFor(EventKind::Idle, 0);
+  event.idleSeconds = idleSeconds;
+  event.atMs = nowMs - open_->startMs;
+  open_->record.events.push_back(std::move(event));
 }
 
 Header GameRecorder::headerNow() const {
@@ -155,6 +163,7 @@ Header GameRecorder::headerNow() const {
   for (int seat = 1; seat <= host::kSeatCount; ++seat) {
     header.levels[static_cast<std::size_t>(seat)] = core_->botLevel(seat);
   }
+  header.idleSeconds = core_->idleTurnSeconds();
   for (int slot = 1; slot <= core_->slotCount(); ++slot) {
     const host::SlotRecord& record = core_->slot(slot);
     SlotAtStart& entry = header.startSlots.emplace_back();

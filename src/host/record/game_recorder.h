@@ -56,11 +56,13 @@ class GameRecorder : public host::Outbox {
     NoticeLog log;
     std::int64_t startMs = 0;
     std::array<host::BotLevel, host::kSeatCount + 1> levels{};  // in force, by seat
+    int idleSeconds = 0;                                        // in force
   };
 
   // Runs one entry into the core, writing it down around the call.
   void enter(Event event, const std::function<void(Event&)>& call);
-  void noteLevelChanges(std::int64_t nowMs);
+  // The hosting user's bot levels and idle time may change between any two events.
+  void noteSettingChanges(std::int64_t nowMs);
   void notice(std::string text);
   Header headerNow() const;
   void finish(bool finished);

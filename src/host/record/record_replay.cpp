@@ -55,7 +55,10 @@ std::string shown(const std::string& notice) {
 class Replay {
  public:
   explicit Replay(const GameRecord& record)
-      : record_(record), levels_(record.header.levels), host_(notes_, timers_, random_, options()) {
+      : record_(record),
+        levels_(record.header.levels),
+        idleSeconds_(record.header.idleSeconds),
+        host_(notes_, timers_, random_, options()) {
     host_.setMonitor([this](std::string_view message) { notes_.toAll(message); });
   }
 
@@ -82,6 +85,7 @@ class Replay {
     host::HostOptions options;
     options.dedicated = record_.header.dedicated;
     options.botLevel = [this](int seat) { return levels_[static_cast<std::size_t>(seat)]; };
+    options.idleTurnSeconds = [this] { return idleSeconds_; };
     return options;
   }
 
@@ -122,6 +126,7 @@ class Replay {
         host_.timerFired(event.timer);
         break;
       case EventKind::Level: levels_[static_cast<std::size_t>(event.slot)] = event.level; break;
+      case EventKind::Idle: idleSeconds_ = event.idleSeconds; break;
     }
     return std::nullopt;
   }
@@ -178,6 +183,7 @@ class Replay {
 
   const GameRecord& record_;
   std::array<host::BotLevel, host::kSeatCount + 1> levels_;
+  int idleSeconds_;
   NoteTaker notes_;
   ArmedTimers timers_;
   host::RandomGenerator random_{0};

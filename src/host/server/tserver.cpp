@@ -30,7 +30,8 @@ TServer::TServer(Options options, QObject* parent)
 
   timer1_.setObjectName(QStringLiteral("timer1"));
   computertimer_.setObjectName(QStringLiteral("computertimer"));
-  for (QTimer* timer : {&timer1_, &computertimer_}) {
+  idletimer_.setObjectName(QStringLiteral("idletimer"));
+  for (QTimer* timer : {&timer1_, &computertimer_, &idletimer_}) {
     timer->setSingleShot(true);
     timer->setTimerType(Qt::PreciseTimer);
   }
@@ -46,6 +47,8 @@ TServer::TServer(Options options, QObject* parent)
   connect(&timer1_, &QTimer::timeout, this, [this] { recorder_.timerFired(host::TimerId::Turn); });
   connect(&computertimer_, &QTimer::timeout, this,
           [this] { recorder_.timerFired(host::TimerId::Computer); });
+  connect(&idletimer_, &QTimer::timeout, this,
+          [this] { recorder_.timerFired(host::TimerId::Idle); });
 }
 
 TServer::~TServer() {
@@ -61,6 +64,8 @@ void TServer::startListening() { Sock1_.setListen(); }
 void TServer::setBotDelay(std::function<int()> botDelay) {
   core_->setBotDelay(std::move(botDelay));
 }
+
+void TServer::setIdleTurn(std::function<int()> seconds) { core_->setIdleTurn(std::move(seconds)); }
 
 void TServer::setBotLevel(std::function<host::BotLevel(int seat)> botLevel) {
   core_->setBotLevel(std::move(botLevel));
@@ -172,7 +177,12 @@ void TServer::close(int slot) {
 }
 
 QTimer& TServer::timerFor(host::TimerId timer) {
-  return timer == host::TimerId::Turn ? timer1_ : computertimer_;
+  switch (timer) {
+    case host::TimerId::Turn: return timer1_;
+    case host::TimerId::Computer: return computertimer_;
+    case host::TimerId::Idle: break;
+  }
+  return idletimer_;
 }
 
 void TServer::arm(host::TimerId timer, int intervalMs) {

@@ -48,6 +48,9 @@ class TServer : public QObject, private host::Outbox, private host::Scheduler {
   quint16 port() const { return Sock1_.port(); }
   // Where the bot delay comes from: the hosting window's Bot Speed.
   void setBotDelay(std::function<int()> botDelay);
+  // Where the idle time of a user's turn comes from (seconds, 0 = off): the hosting window's Idle
+  // Players, or the host's option.
+  void setIdleTurn(std::function<int()> seconds);
   // Where the bots' level comes from: the hosting window's Bot Level, or the host's option.
   void setBotLevel(std::function<host::BotLevel(int seat)> botLevel);
   // Sees every notice sent to all connections, as a spy would.
@@ -91,6 +94,7 @@ class TServer : public QObject, private host::Outbox, private host::Scheduler {
   net::ReceiveQueue socktimer_;
   QTimer timer1_;
   QTimer computertimer_;
+  QTimer idletimer_;
   double timeScale_;
   int loginTimeMs_;
   host::RandomGenerator random_;
