@@ -36,8 +36,14 @@ TServer::TServer(Options options, QObject* parent)
   host::Outbox& outbox = *this;
   host::Scheduler& scheduler = *this;
   core_ = std::make_unique<host::GameHost>(outbox, scheduler, random_, hostOptions);
-  connect(&timer1_, &QTimer::timeout, this, [this] { core_->timer1Timer(); });
-  connect(&computertimer_, &QTimer::timeout, this, [this] { core_->computertimerTimer(); });
+  connect(&timer1_, &QTimer::timeout, this, [this] {
+    core_->timer1Timer();
+    flushWritten();
+  });
+  connect(&computertimer_, &QTimer::timeout, this, [this] {
+    core_->computertimerTimer();
+    flushWritten();
+  });
 }
 
 TServer::~TServer() {
@@ -74,6 +80,7 @@ void TServer::Sock1Accept() {
     if (pending_) bind(slot);
     if (slot >= 1 && slot < kSlots) emit slotAccepted(slot, peer);
   }
+  flushWritten();
 }
 
 void TServer::bind(int slot) {
@@ -84,17 +91,22 @@ void TServer::bind(int slot) {
   connections_[slot] = connection;
   // Tied to the connection, not the slot: a later user of the slot gets a time of its own.
   QTimer::singleShot(loginTimeMs_, connection, [this, slot, connection] {
-    if (connections_[slot] == connection) core_->loginTimeUp(slot);
+    if (connections_[slot] != connection) return;
+    core_->loginTimeUp(slot);
+    flushWritten();
   });
   connect(connection, &net::LineSocket::messageRead, this, [this, slot](const QByteArray& message) {
     if (socktimer_.waiting(slot) >= kWaitingLimit) {
       core_->tempsockDisconnect(slot);
+      flushWritten();
       return;
     }
     socktimer_.append(slot, message.toStdString());
   });
   connect(connection, &net::LineSocket::peerClosed, this, [this, slot, connection] {
-    if (connections_[slot] == connection) core_->tempsockDisconnect(slot);
+    if (connections_[slot] != connection) return;
+    core_->tempsockDisconnect(slot);
+    flushWritten();
   });
   connect(connection, &net::LineSocket::info, this,
           [this, slot, connection](int, const QString& text) {
@@ -102,6 +114,7 @@ void TServer::bind(int slot) {
             const bool closed = text == QLatin1String(net::kSocketClosed);
             if (closed) release(slot);
             core_->tempsockInfo(slot, text.toStdString());
+            flushWritten();
             if (closed) emit slotClosed(slot);
           });
 }
@@ -118,6 +131,7 @@ void TServer::release(int slot) {
 
 void TServer::socktimerTimer(const net::QueueEntry& entry) {
   core_->socktimerTimer(entry.origin, entry.message);
+  flushWritten();
   emit requestHandled(entry.origin, QByteArray::fromStdString(entry.message));
 }
 
@@ -128,6 +142,7 @@ void TServer::send(int slot, std::string_view message) {
   if (!connection) return;
   try {
     connection->send(message);
+    written_.set(static_cast<std::size_t>(slot));
   } catch (const net::SocketError&) {
     // The connection is going; its close event does the clean-up.
   }
@@ -141,6 +156,14 @@ void TServer::close(int slot) {
   release(slot);
   connection->close();
   if (slot < kSlots) emit slotClosed(slot);
+}
+
+void TServer::flushWritten() {
+  for (int slot = 1; slot <= kSlots && written_.any(); ++slot) {
+    if (!written_.test(static_cast<std::size_t>(slot))) continue;
+    written_.reset(static_cast<std::size_t>(slot));
+    if (connections_[slot]) connections_[slot]->flush();
+  }
 }
 
 QTimer& TServer::timerFor(host::TimerId timer) {
