@@ -24,7 +24,8 @@ constexpr QPoint kNo{187, 58};
 ImageButton* answer(const QString& name, art::Button picture, QWidget* parent) {
   auto* button = new ImageButton(parent);
   button->setObjectName(name);
-  button->setPicture([picture](qreal dpr) { return art::button(picture, dpr); });
+  button->setPicture([picture](qreal dpr) { return art::button(picture, dpr); },
+                     art::buttonSize(picture));
   return button;
 }
 
