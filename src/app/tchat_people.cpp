@@ -31,7 +31,7 @@ void Tchat::buildPeople() {
   // Above the board, at the top right.
   auto* title = new ImageButton(centralWidget());
   title->setObjectName(QStringLiteral("Image2"));
-  title->setPicture(art::titlePicture);
+  title->setPicture(art::titlePicture, art::kTitleSize);
   connect(title, &ImageButton::clicked, this, &Tchat::Image2Click);
   people_.title = title;
   connect(people_.panel_bottakeover, &BotTakeoverPanel::yesClicked, this, &Tchat::button_yesClick);

@@ -4,7 +4,7 @@
 
 OptionBox::OptionBox(const QString& name, QWidget* parent) : ImageButton(parent) {
   setObjectName(name);
-  setPicture([this](qreal dpr) { return art::tickBox(tag_ == 1, dpr); });
+  setPicture([this](qreal dpr) { return art::tickBox(tag_ == 1, dpr); }, art::kTickBoxSize);
 }
 
 void OptionBox::setTag(int value) {

@@ -136,7 +136,8 @@ Tgamestart::Tgamestart(QWidget* parent)
 
   button_start_ = new ImageButton(this);
   button_start_->setObjectName(QStringLiteral("button_start"));
-  button_start_->setPicture([](qreal dpr) { return art::button(art::Button::StartGame, dpr); });
+  button_start_->setPicture([](qreal dpr) { return art::button(art::Button::StartGame, dpr); },
+                            art::buttonSize(art::Button::StartGame));
   button_start_->move((kClientSize.width() - button_start_->width()) / 2,
                       kClientSize.height() - button_start_->height() - 4);
   connect(button_start_, &QAbstractButton::clicked, this, &Tgamestart::button_startClick);

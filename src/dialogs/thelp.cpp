@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
@@ -97,14 +98,16 @@ void Thelp::buildPages() {
     QPalette cream = memo->palette();
     cream.setColor(QPalette::Base, kPaleCream);
     memo->setPalette(cream);
-    memo->setHtml(helpPageHtml(k));
     pages_->addWidget(memo);
   }
 }
 
 void Thelp::SelButton1Click(QAbstractButton* button) {
   const int k = button->property("tag").toInt();
-  pages_->setCurrentWidget(pages_->findChild<QTextEdit*>(QStringLiteral("memo%1").arg(k)));
+  auto* memo = pages_->findChild<QTextEdit*>(QStringLiteral("memo%1").arg(k));
+  // A page is laid out when it first comes to the front: most are never read in a run.
+  if (memo->document()->isEmpty()) memo->setHtml(helpPageHtml(k));
+  pages_->setCurrentWidget(memo);
   label_caption_->setText(button->text());
 }
 

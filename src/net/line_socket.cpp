@@ -159,6 +159,10 @@ void LineSocket::send(std::string_view message) {
   if (outputLimit_ > 0 && socket_->bytesToWrite() > outputLimit_) drop(Overflow::Output);
 }
 
+void LineSocket::flush() {
+  if (socket_) socket_->flush();
+}
+
 void LineSocket::readAll() {
   while (socket_ && socket_->bytesAvailable() > 0) {
     const QByteArray bytes = socket_->read(kReadChunk);

@@ -57,6 +57,8 @@ class LineSocket : public QObject {
   // Sends one message with its terminator; bytes wait while a connect is pending.
   // Throws SocketError on a socket that is not open, or on a listener.
   void send(std::string_view message);
+  // Hands what was sent to the system now rather than on the next pass of the event loop.
+  void flush();
   // Closes the connection; reports "Socket Closed" if it was open. What was sent still goes out.
   void close();
 

@@ -5,8 +5,9 @@
 namespace net {
 
 ReceiveQueue::ReceiveQueue(int periodMs, Handler handler, QObject* parent)
-    : QObject(parent), periodMs_(periodMs), handler_(std::move(handler)) {
+    : QObject(parent), handler_(std::move(handler)) {
   timer_.setTimerType(Qt::PreciseTimer);
+  timer_.setInterval(periodMs);
   connect(&timer_, &QTimer::timeout, this, &ReceiveQueue::tick);
 }
 
@@ -14,7 +15,15 @@ void ReceiveQueue::append(int origin, std::string message) {
   if (message.size() > wire::kMaxEntryLength) message.resize(wire::kMaxEntryLength);
   entries_.push_back({origin, std::move(message)});
   ++waiting_[origin];
-  if (!timer_.isActive()) timer_.start(0);
+  if (!timer_.isActive() && !passPending_) {
+    passPending_ = true;
+    QMetaObject::invokeMethod(this, &ReceiveQueue::firstPass, Qt::QueuedConnection);
+  }
+}
+
+void ReceiveQueue::firstPass() {
+  passPending_ = false;
+  tick();
 }
 
 void ReceiveQueue::discard(int origin) {
@@ -29,8 +38,11 @@ std::size_t ReceiveQueue::waiting(int origin) const {
 
 void ReceiveQueue::tick() {
   // A handler that opens a nested event loop (a message box) must not see the next message
-  // before it has finished with its own.
-  if (handling_) return;
+  // before it has finished with its own; the timer asks again later.
+  if (handling_) {
+    if (!timer_.isActive()) timer_.start();
+    return;
+  }
   if (entries_.empty()) {
     timer_.stop();
     return;
@@ -40,8 +52,8 @@ void ReceiveQueue::tick() {
   if (--waiting_[entry.origin] == 0) waiting_.erase(entry.origin);
   if (entries_.empty()) {
     timer_.stop();
-  } else if (timer_.interval() != periodMs_) {
-    timer_.start(periodMs_);
+  } else if (!timer_.isActive()) {
+    timer_.start();
   }
   handling_ = true;
   handler_(entry);

@@ -1,7 +1,8 @@
 #pragma once
 // Received messages wait here and are handed on one per timer tick, each handled to its end
 // (including what it sends) before the next is looked at. The timer runs only while messages
-// wait, and the first message after an idle spell goes at once.
+// wait; the first message after an idle spell goes on the very next pass of the event loop, a
+// posted call that costs less than arming a timer.
 
 #include <QObject>
 #include <QTimer>
@@ -32,17 +33,18 @@ class ReceiveQueue : public QObject {
   std::size_t size() const { return entries_.size(); }
   // How many messages of one origin wait.
   std::size_t waiting(int origin) const;
-  bool ticking() const { return timer_.isActive(); }
+  bool ticking() const { return passPending_ || timer_.isActive(); }
 
  private:
+  void firstPass();
   void tick();
 
-  int periodMs_;
   Handler handler_;
   std::deque<QueueEntry> entries_;
   std::map<int, std::size_t> waiting_;
   QTimer timer_;
   bool handling_ = false;
+  bool passPending_ = false;
 };
 
 }  // namespace net

@@ -57,11 +57,13 @@ QPixmap button(Button kind, qreal dpr) {
     Q_UNREACHABLE();
   }();
   const bool start = kind == Button::StartGame;
-  const QSize size = start ? kStartButtonSize : kButtonSize;
+  const QSize size = buttonSize(kind);
   return cachedPicture(QLatin1String(look.name), size, dpr, [look, size, start](QPainter& p) {
     drawButton(p, QRectF(QPointF(0, 0), size), look.colour, look.text, start ? 17 : 13);
   });
 }
+
+QSize buttonSize(Button kind) { return kind == Button::StartGame ? kStartButtonSize : kButtonSize; }
 
 QPixmap tickBox(bool ticked, qreal dpr) {
   return cachedPicture(ticked ? QStringLiteral("box_ticked") : QStringLiteral("box_unticked"),

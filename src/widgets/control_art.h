@@ -14,6 +14,7 @@ inline constexpr QSize kTickBoxSize{36, 34};
 enum class Button { Pass, StartGame, Ok, Yes, No };
 
 QPixmap button(Button kind, qreal dpr);
+QSize buttonSize(Button kind);
 QPixmap tickBox(bool ticked, qreal dpr);  // imagelist_box
 
 }  // namespace art

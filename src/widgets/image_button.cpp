@@ -7,8 +7,9 @@ ImageButton::ImageButton(QWidget* parent) : QAbstractButton(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-void ImageButton::setPicture(Picture picture) {
+void ImageButton::setPicture(Picture picture, QSize size) {
   picture_ = std::move(picture);
+  size_ = size;
   if (picture_) resize(sizeHint());
   update();
 }
@@ -28,7 +29,7 @@ QPixmap ImageButton::scaledPicture() const {
 }
 
 QSize ImageButton::sizeHint() const {
-  return picture_ ? scaledPicture().deviceIndependentSize().toSize() : QSize();
+  return picture_ ? (QSizeF(size_) * scale_).toSize() : QSize();
 }
 
 void ImageButton::paintEvent(QPaintEvent*) {

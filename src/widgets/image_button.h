@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QPixmap>
+#include <QSize>
 
 #include <functional>
 
@@ -16,7 +17,9 @@ class ImageButton : public QAbstractButton {
 
   explicit ImageButton(QWidget* parent = nullptr);
 
-  void setPicture(Picture picture);
+  // `size` is the picture's size in logical pixels: the button takes it without drawing, so a
+  // button out of sight draws nothing.
+  void setPicture(Picture picture, QSize size);
   // Shows the picture `scale` times its size, drawn at that size rather than stretched.
   void setScale(qreal scale);
   QSize sizeHint() const override;
@@ -28,5 +31,6 @@ class ImageButton : public QAbstractButton {
   QPixmap scaledPicture() const;
 
   Picture picture_;
+  QSize size_;
   qreal scale_ = 1.0;
 };

@@ -156,7 +156,8 @@ void BoardWidget::buildBoard() {
     seat(s).pass = button(numbered("button_pass", s), board);
     seat(s).pass->setAccessibleName(QStringLiteral("Pass"));
     layout_.place(seat(s).pass, seatWidgets(s).passButton);
-    seat(s).pass->setPicture([](qreal dpr) { return art::button(art::Button::Pass, dpr); });
+    seat(s).pass->setPicture([](qreal dpr) { return art::button(art::Button::Pass, dpr); },
+                             art::buttonSize(art::Button::Pass));
     connect(seat(s).pass, &ImageButton::clicked, this, [this, s] { emit passClicked(s); });
   };
   const auto notPlaying = [&](int s) {
@@ -184,7 +185,8 @@ void BoardWidget::buildBoard() {
   start_ = button(QStringLiteral("button_start"), board);
   start_->setAccessibleName(QStringLiteral("Start Game"));
   layout_.place(start_, kStartButtonPlace);
-  start_->setPicture([](qreal dpr) { return art::button(art::Button::StartGame, dpr); });
+  start_->setPicture([](qreal dpr) { return art::button(art::Button::StartGame, dpr); },
+                     art::buttonSize(art::Button::StartGame));
   connect(start_, &ImageButton::clicked, this, &BoardWidget::startClicked);
   for (int s = 1; s <= kSeatCount; ++s) {
     QLabel* team = label(numbered("label_team", s), board, 11);
@@ -211,7 +213,8 @@ void BoardWidget::buildBoard() {
   errorText_->setPalette(maroon);
   ImageButton* ok = button(QStringLiteral("Image3"), errorPanel_);
   layout_.place(ok, kErrorOk);
-  ok->setPicture([](qreal dpr) { return art::button(art::Button::Ok, dpr); });
+  ok->setPicture([](qreal dpr) { return art::button(art::Button::Ok, dpr); },
+                 art::buttonSize(art::Button::Ok));
   ok->setAccessibleName(QStringLiteral("OK"));
   connect(ok, &ImageButton::clicked, this, &BoardWidget::errorOkClicked);
 }

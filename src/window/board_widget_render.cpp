@@ -44,7 +44,7 @@ void BoardWidget::showView() {
       animation_.finish();
     }
   }
-  theboard_->setPicture(art::board(dpr));
+  theboard_->setPicture([dpr] { return art::board(dpr); });
   for (int s = 1; s <= play::kSeatCount; ++s) showSeat(s, dpr);
   placePawns();
   showPieces(dpr);
@@ -54,13 +54,13 @@ void BoardWidget::showView() {
 
   const BoardView::Warning& warning = view.warning;
   layout_.place(warning_, QRect(warning.place, geometry::kWarningSize));
-  warning_->setPicture(art::warning(warning.frame, dpr));
+  warning_->setPicture([frame = warning.frame, dpr] { return art::warning(frame, dpr); });
   warning_->setVisible(warning.visible);
   if (warning.running && !warningTimer_.isActive()) warningTimer_.start();
   if (!warning.running) warningTimer_.stop();
 
   setText(errorText_, view.error.text);
-  errorPanel_->setPicture(art::errorPanel(dpr));
+  errorPanel_->setPicture([dpr] { return art::errorPanel(dpr); });
   errorPanel_->setVisible(view.error.visible);
 }
 
@@ -70,25 +70,24 @@ void BoardWidget::showSeat(int s, qreal dpr) {
   setText(widgets.name, view.caption);
   giveName(widgets.name, play::seatColourName(s) + QStringLiteral(" seat: ") + view.caption);
   widgets.name->setToolTip(view.botName);
-  widgets.turnFrame->setPicture(art::turnFrame(s, dpr));
+  widgets.turnFrame->setPicture([s, dpr] { return art::turnFrame(s, dpr); });
   widgets.turnFrame->setVisible(view.turnFrame);
-  widgets.eyes->setPicture(art::eyes(dpr));
+  widgets.eyes->setPicture([dpr] { return art::eyes(dpr); });
   widgets.eyes->setVisible(view.eyes);
   if (widgets.notPlaying) {
-    widgets.notPlaying->setPicture(art::notPlaying(dpr));
+    widgets.notPlaying->setPicture([dpr] { return art::notPlaying(dpr); });
     widgets.notPlaying->setVisible(view.notPlaying);
   }
-  widgets.winner->setPicture(art::winner(dpr));
+  widgets.winner->setPicture([dpr] { return art::winner(dpr); });
   widgets.winner->setVisible(view.winner);
   widgets.pass->setVisible(view.passButton);
   widgets.team->setVisible(model_.view().teamLabels);
-  widgets.progress->setPicture(art::progressBar(s, dpr));
+  widgets.progress->setPicture([s, dpr] { return art::progressBar(s, dpr); });
   layout_.place(widgets.progress, QRect(geometry::seatWidgets(s).progressBar,
                                         QSize(view.progressWidth, geometry::kProgressHeight)));
-  const QPixmap pawn = art::pawn(s, dpr);
   for (int p = 1; p <= play::kPawnCount; ++p) {
     const BoardView::Pawn& piece = model_.view().pawn(s, p);
-    widgets.pawns[p - 1]->setPicture(pawn);
+    widgets.pawns[p - 1]->setPicture([s, dpr] { return art::pawn(s, dpr); });
     widgets.pawns[p - 1]->setVisible(piece.visible);
   }
 }
@@ -124,16 +123,17 @@ void BoardWidget::placePawns() {
 void BoardWidget::showPieces(qreal dpr) {
   const BoardView& view = model_.view();
   for (int n = 1; n <= 2; ++n) {
-    dice_[n - 1]->setPicture(art::die(view.dice[n - 1].face, dpr));
+    dice_[n - 1]->setPicture([face = view.dice[n - 1].face, dpr] { return art::die(face, dpr); });
     layout_.place(dice_[n - 1], QRect(view.dice[n - 1].place, geometry::kDieSize));
   }
   for (int n = 1; n <= play::kBonusWidgets; ++n) {
     const BoardView::BonusWidget& bonus = view.bonus(n);
     const geometry::BonusKind kind = geometry::bonusWidget(n).kind;
-    bonuses_[n - 1]->setPicture(kind == geometry::BonusKind::DoublesDie ? art::die(bonus.face, dpr)
-                                : kind == geometry::BonusKind::CaptureToken
-                                    ? art::token(art::Token::Capture, dpr)
-                                    : art::token(art::Token::Home, dpr));
+    bonuses_[n - 1]->setPicture([kind, face = bonus.face, dpr] {
+      return kind == geometry::BonusKind::DoublesDie     ? art::die(face, dpr)
+             : kind == geometry::BonusKind::CaptureToken ? art::token(art::Token::Capture, dpr)
+                                                         : art::token(art::Token::Home, dpr);
+    });
     bonuses_[n - 1]->setVisible(bonus.visible);
   }
   for (int n = 1; n <= play::kMarkers; ++n) {
@@ -144,7 +144,8 @@ void BoardWidget::showPieces(qreal dpr) {
       const art::MarkerShape shape = marker.rect.width() > marker.rect.height()
                                          ? art::MarkerShape::Wide
                                          : art::MarkerShape::Tall;
-      widget->setPicture(art::marker(marker.seat, shape, dpr));
+      widget->setPicture(
+          [seat = marker.seat, shape, dpr] { return art::marker(seat, shape, dpr); });
     }
     widget->setVisible(marker.visible);
   }

@@ -26,7 +26,8 @@ ImageButton* answer(const QString& name, const QString& spoken, art::Button pict
   auto* button = new ImageButton(parent);
   button->setObjectName(name);
   button->setAccessibleName(spoken);
-  button->setPicture([picture](qreal dpr) { return art::button(picture, dpr); });
+  button->setPicture([picture](qreal dpr) { return art::button(picture, dpr); },
+                     art::buttonSize(picture));
   return button;
 }
 

@@ -5,15 +5,23 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+
 class PictureWidget : public QWidget {
   Q_OBJECT
 
  public:
+  // Draws the picture when it is needed (the art functions, bound to their arguments).
+  using Source = std::function<QPixmap()>;
+
   PictureWidget(const QString& objectName, QWidget* parent);
 
-  // Repaints only when the picture is a different one.
-  void setPicture(const QPixmap& picture);
-  const QPixmap& picture() const { return picture_; }
+  // On screen the picture is drawn at once and repainted only when it is a different one; out of
+  // sight it is drawn when the widget is first painted or asked for its picture, so pictures
+  // that are never shown cost nothing.
+  void setPicture(Source source);
+  // The picture shown, drawn now if it was waiting.
+  const QPixmap& picture() const;
 
  signals:
   // Any mouse button released after a press on the image.
@@ -27,5 +35,9 @@ class PictureWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  QPixmap picture_;
+  // Draws a waiting picture; true if it differs from the one before.
+  bool takeWaiting() const;
+
+  mutable Source waiting_;
+  mutable QPixmap picture_;
 };

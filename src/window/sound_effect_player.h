@@ -1,14 +1,14 @@
-// Plays the WAV resources with QSoundEffect. A machine without an audio output plays nothing
-// and says nothing.
+// Plays the WAV resources through the sound module (sound_output.h), loaded with the first sound
+// that is played. Without the module, or without an audio output, it plays nothing and says
+// nothing.
 #pragma once
 
 #include "window/sound_player.h"
 
-#include <QHash>
 #include <QObject>
-#include <QPointer>
+#include <QString>
 
-class QSoundEffect;
+class SoundOutput;
 
 class SoundEffectPlayer final : public QObject, public SoundPlayer {
   Q_OBJECT
@@ -16,19 +16,22 @@ class SoundEffectPlayer final : public QObject, public SoundPlayer {
  public:
   explicit SoundEffectPlayer(QObject* parent = nullptr);
 
-  // The resource that holds a sound, e.g. qrc:/sounds/dice.wav.
-  static QString resourcePath(const QString& name);
+  // The sound module's file, looked for beside the program and where it is installed.
+  static QString modulePath();
+  // Looks for the module in this folder first (a test program, which lies elsewhere).
+  static void setModuleFolder(const QString& folder);
 
   // The sound started last, while it is still playing; empty otherwise.
   QString playing() const;
+  // Whether the sound module has been loaded (with the first sound played).
+  bool loaded() const { return output_ != nullptr; }
 
  protected:
   void start(const QString& name) override;
 
  private:
-  QSoundEffect* effect(const QString& name);
+  SoundOutput* output();
 
-  QHash<QString, QSoundEffect*> effects_;
-  QPointer<QSoundEffect> current_;
-  QString currentName_;
+  SoundOutput* output_ = nullptr;
+  bool looked_ = false;
 };

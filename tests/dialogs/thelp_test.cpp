@@ -68,6 +68,7 @@ TEST_F(HelpFixture, OpensOnOverviewThenOnThePageChosenLast) {
 }
 
 TEST_F(HelpFixture, TheLicensePageCarriesTheNoticeAndTheWholeLicense) {
+  click("SelButton6");  // a page is filled when it first comes to the front
   const QString license = help.findChild<QTextEdit*>("memo6")->toPlainText();
   for (const char* words :
        {"either version 3 of the License, or (at your option) any later version",
@@ -82,6 +83,7 @@ TEST_F(HelpFixture, TheLicensePageCarriesTheNoticeAndTheWholeLicense) {
 }
 
 TEST_F(HelpFixture, TheGamePlayPageListsTheBoardKeys) {
+  click("SelButton3");  // a page is filled when it first comes to the front
   const QString page = help.findChild<QTextEdit*>("memo3")->toPlainText();
   for (const char* words : {"F6", "Space", "1 to 4", "Left", "Right", "Enter", "Esc"}) {
     EXPECT_TRUE(page.contains(QLatin1String(words))) << words;

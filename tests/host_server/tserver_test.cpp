@@ -233,4 +233,28 @@ TEST_F(TServerLoginTime, ConnectionThatNeverLogsInIsClosedAndItsSeatFreedQuietly
             QList<QByteArray>{"CMD_chat+Ann chats: ok|clBlack"});
 }
 
+// What the host sends while handling a request is with the system when the handling returns, not
+// left for a later pass of the event loop: checked from inside that very return, with no event
+// loop running in between.
+TEST_F(TServerTest, AnAnswerHasLeftWhenItsRequestIsHandled) {
+  QTcpSocket ann;
+  ann.connectToHost(QHostAddress::LocalHost, server_.port());
+  QByteArray got;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (got += ann.readAll()).endsWith('\xFF'); }, 5000));
+  const std::string slot = got.mid(18).chopped(1).toStdString();  // CMD_sendlogininfo+N
+  ann.write(QByteArray::fromStdString("CMD_logininfo+" + slot + "+" +
+                                      std::string(protocol::kVersionText) + "+Ann\xFF"));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return (got += ann.readAll()).contains("CMD_newplayerinfo"); }, 5000));
+
+  QByteArray heardAtOnce;
+  QObject::connect(&server_, &TServer::requestHandled, [&](int, const QByteArray& request) {
+    if (!request.startsWith("CMD_chat")) return;
+    if (ann.waitForReadyRead(5000)) heardAtOnce = ann.readAll();
+  });
+  ann.write(QByteArray::fromStdString("CMD_chat+" + slot + "+now|clBlack\xFF"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !heardAtOnce.isEmpty(); }, 10000));
+  EXPECT_EQ(heardAtOnce, "CMD_chat+Ann chats: now|clBlack\xFF");
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "support/hanging_port.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -353,6 +354,31 @@ TEST(ReceiveQueue, HandsOnOneMessagePerTickInOrderAndSleepsWhenEmpty) {
   queue.append(5, "last");  // handed on after anything that was still waiting before it
   ASSERT_TRUE(QTest::qWaitFor([&] { return handled.size() == 2; }, 5000));
   EXPECT_EQ(handled, (std::vector<std::string>{"5:kept", "5:last"}));
+}
+
+// A handler that opens a nested event loop (a message box) does not see the message that arrives
+// meanwhile until it has returned, and that message is not lost either.
+TEST(ReceiveQueue, AMessageArrivingInsideAHandlerWaitsForItAndIsHandledAfter) {
+  std::vector<std::string> handled;
+  bool inside = false;
+  net::ReceiveQueue* queuePtr = nullptr;
+  net::ReceiveQueue queue(1, [&](const net::QueueEntry& e) {
+    EXPECT_FALSE(inside) << e.message << " was handed on inside another handler";
+    handled.push_back(e.message);
+    if (e.message != "opens a box") return;
+    inside = true;
+    queuePtr->append(0, "meanwhile");
+    // Posted after the queue's own pass, so the box closes once that pass has been and gone.
+    QEventLoop box;
+    QMetaObject::invokeMethod(&box, &QEventLoop::quit, Qt::QueuedConnection);
+    box.exec();
+    inside = false;
+  });
+  queuePtr = &queue;
+  queue.append(0, "opens a box");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return handled.size() == 2; }, 5000));
+  EXPECT_EQ(handled, (std::vector<std::string>{"opens a box", "meanwhile"}));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !queue.ticking(); }, 5000));
 }
 
 }  // namespace

@@ -6,28 +6,34 @@
 
 namespace {
 
-// A picture drawn at twice the pixels shows at its logical size, and the button takes that size.
+// The button takes its picture's logical size without drawing it; the picture is drawn when the
+// button is painted, at as many more pixels as its scale asks.
 TEST(ImageButton, TakesItsPicturesLogicalSizeAndReportsClicks) {
   ImageButton button;
-  button.setPicture([](qreal) {
-    QPixmap picture(40, 24);
-    picture.fill(Qt::red);
-    picture.setDevicePixelRatio(2);
-    return picture;
-  });
+  button.setPicture(
+      [](qreal) {
+        QPixmap picture(40, 24);
+        picture.fill(Qt::red);
+        picture.setDevicePixelRatio(2);
+        return picture;
+      },
+      QSize(20, 12));
   EXPECT_EQ(button.size(), QSize(20, 12));
   EXPECT_EQ(button.sizeHint(), QSize(20, 12));
-  // At a scale it asks for the picture with as many more pixels, and grows by as much.
   qreal asked = 0;
-  button.setPicture([&asked](qreal dpr) {
-    asked = dpr;
-    QPixmap picture(qRound(20 * dpr), qRound(12 * dpr));
-    picture.setDevicePixelRatio(dpr);
-    return picture;
-  });
+  button.setPicture(
+      [&asked](qreal dpr) {
+        asked = dpr;
+        QPixmap picture(qRound(20 * dpr), qRound(12 * dpr));
+        picture.setDevicePixelRatio(dpr);
+        return picture;
+      },
+      QSize(20, 12));
   button.setScale(1.5);
-  EXPECT_DOUBLE_EQ(asked, 1.5 * button.devicePixelRatioF());
   EXPECT_EQ(button.size(), QSize(30, 18));
+  EXPECT_EQ(asked, 0) << "drawn before it was painted";
+  button.grab();
+  EXPECT_DOUBLE_EQ(asked, 1.5 * button.devicePixelRatioF());
   button.setScale(1.0);
   EXPECT_EQ(button.size(), QSize(20, 12));
 

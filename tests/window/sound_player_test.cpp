@@ -1,9 +1,11 @@
 #include "window/recording_sound_player.h"
 #include "window/sound_effect_player.h"
+#include "window/sound_output.h"
 
 #include <QAudioDevice>
 #include <QFile>
 #include <QMediaDevices>
+#include <QPluginLoader>
 #include <QSoundEffect>
 #include <QTest>
 #include <QtEndian>
@@ -11,6 +13,12 @@
 
 // The sounds live in the ui library's resources, which a program must register itself.
 static void registerResources() { Q_INIT_RESOURCE(resources); }
+
+// The sound module as the players load it: the same library, the same object.
+static QObject* soundModule() {
+  SoundEffectPlayer::setModuleFolder(QStringLiteral(RELLODAN_SOUND_MODULE_FOLDER));
+  return QPluginLoader(SoundEffectPlayer::modulePath()).instance();
+}
 
 TEST(SoundPlayer, PlaysByLowerCaseNameOnlyWhileSoundsAreOn) {
   RecordingSoundPlayer player;
@@ -38,7 +46,7 @@ TEST(SoundPlayer, EverySoundIsAShortMonoWaveResource) {
   registerResources();
   ASSERT_EQ(SoundPlayer::soundNames().size(), 13);
   for (const QString& name : SoundPlayer::soundNames()) {
-    QFile file(SoundEffectPlayer::resourcePath(name));
+    QFile file(SoundOutput::resourcePath(name));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
     const QByteArray wav = file.readAll();
     ASSERT_GE(wav.size(), 44) << name.toStdString();
@@ -57,25 +65,44 @@ TEST(SoundPlayer, EverySoundIsAShortMonoWaveResource) {
   }
 }
 
+// The module, and with it Qt Multimedia and the audio service, comes with the first sound played,
+// not with the player; while sounds are off, not even then.
+TEST(SoundEffectPlayer, LoadsTheSoundModuleWithTheFirstSound) {
+  registerResources();
+  ASSERT_NE(soundModule(), nullptr) << SoundEffectPlayer::modulePath().toStdString();
+  SoundEffectPlayer player;
+  EXPECT_FALSE(player.loaded());
+  player.setPlaySounds(false);
+  player.play(QStringLiteral("dice"));
+  EXPECT_FALSE(player.loaded());
+  player.setPlaySounds(true);
+  player.play(QStringLiteral("dice"));
+  EXPECT_TRUE(player.loaded());
+}
+
 // Headless machines have no audio output: playing must stay silent and harmless.
 TEST(SoundEffectPlayer, WithoutAnAudioOutputPlaysNothing) {
   registerResources();
   if (!QMediaDevices::audioOutputs().isEmpty()) GTEST_SKIP() << "this machine has audio";
+  QObject* module = soundModule();
+  ASSERT_NE(module, nullptr);
   SoundEffectPlayer player;
   player.play(QStringLiteral("dice"));
   player.playTurn();
   EXPECT_TRUE(player.playing().isEmpty());
-  EXPECT_TRUE(player.findChildren<QSoundEffect*>().isEmpty());  // nothing even loaded
+  EXPECT_TRUE(module->findChildren<QSoundEffect*>().isEmpty());  // nothing even loaded
 }
 
 // With an audio output, a new sound cuts off the one still playing.
 TEST(SoundEffectPlayer, NewSoundCutsOffTheOld) {
   registerResources();
   if (QMediaDevices::audioOutputs().isEmpty()) GTEST_SKIP() << "no audio output";
+  QObject* module = soundModule();
+  ASSERT_NE(module, nullptr);
   SoundEffectPlayer player;
-  const auto sounding = [&player] {
+  const auto sounding = [module] {
     QStringList names;
-    for (const QSoundEffect* effect : player.findChildren<QSoundEffect*>()) {
+    for (const QSoundEffect* effect : module->findChildren<QSoundEffect*>()) {
       if (effect->isPlaying()) names << effect->source().fileName();
     }
     return names.join(' ').toStdString();

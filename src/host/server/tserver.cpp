@@ -44,11 +44,14 @@ TServer::TServer(Options options, QObject* parent)
     recorder_.noticeToAll(notice);
     if (monitor_) monitor_(notice);
   });
-  connect(&timer1_, &QTimer::timeout, this, [this] { recorder_.timerFired(host::TimerId::Turn); });
-  connect(&computertimer_, &QTimer::timeout, this,
-          [this] { recorder_.timerFired(host::TimerId::Computer); });
-  connect(&idletimer_, &QTimer::timeout, this,
-          [this] { recorder_.timerFired(host::TimerId::Idle); });
+  for (const auto& [timer, id] : {std::pair{&timer1_, host::TimerId::Turn},
+                                  std::pair{&computertimer_, host::TimerId::Computer},
+                                  std::pair{&idletimer_, host::TimerId::Idle}}) {
+    connect(timer, &QTimer::timeout, this, [this, id] {
+      recorder_.timerFired(id);
+      flushWritten();
+    });
+  }
 }
 
 TServer::~TServer() {
@@ -107,6 +110,7 @@ void TServer::Sock1Accept() {
     if (pending_) bind(slot);
     if (slot >= 1 && slot < kSlots) emit slotAccepted(slot, peer);
   }
+  flushWritten();
 }
 
 void TServer::bind(int slot) {
@@ -117,17 +121,22 @@ void TServer::bind(int slot) {
   connections_[slot] = connection;
   // Tied to the connection, not the slot: a later user of the slot gets a time of its own.
   QTimer::singleShot(loginTimeMs_, connection, [this, slot, connection] {
-    if (connections_[slot] == connection) recorder_.loginTimeUp(slot);
+    if (connections_[slot] != connection) return;
+    recorder_.loginTimeUp(slot);
+    flushWritten();
   });
   connect(connection, &net::LineSocket::messageRead, this, [this, slot](const QByteArray& message) {
     if (socktimer_.waiting(slot) >= kWaitingLimit) {
       recorder_.tempsockDisconnect(slot);
+      flushWritten();
       return;
     }
     socktimer_.append(slot, message.toStdString());
   });
   connect(connection, &net::LineSocket::peerClosed, this, [this, slot, connection] {
-    if (connections_[slot] == connection) recorder_.tempsockDisconnect(slot);
+    if (connections_[slot] != connection) return;
+    recorder_.tempsockDisconnect(slot);
+    flushWritten();
   });
   connect(connection, &net::LineSocket::info, this,
           [this, slot, connection](int, const QString& text) {
@@ -135,6 +144,7 @@ void TServer::bind(int slot) {
             const bool closed = text == QLatin1String(net::kSocketClosed);
             if (closed) release(slot);
             recorder_.tempsockInfo(slot, text.toStdString());
+            flushWritten();
             if (closed) emit slotClosed(slot);
           });
 }
@@ -151,6 +161,7 @@ void TServer::release(int slot) {
 
 void TServer::socktimerTimer(const net::QueueEntry& entry) {
   recorder_.socktimerTimer(entry.origin, entry.message);
+  flushWritten();
   emit requestHandled(entry.origin, QByteArray::fromStdString(entry.message));
 }
 
@@ -161,6 +172,7 @@ void TServer::send(int slot, std::string_view message) {
   if (!connection) return;
   try {
     connection->send(message);
+    written_.set(static_cast<std::size_t>(slot));
   } catch (const net::SocketError&) {
     // The connection is going; its close event does the clean-up.
   }
@@ -174,6 +186,14 @@ void TServer::close(int slot) {
   release(slot);
   connection->close();
   if (slot < kSlots) emit slotClosed(slot);
+}
+
+void TServer::flushWritten() {
+  for (int slot = 1; slot <= kSlots && written_.any(); ++slot) {
+    if (!written_.test(static_cast<std::size_t>(slot))) continue;
+    written_.reset(static_cast<std::size_t>(slot));
+    if (connections_[slot]) connections_[slot]->flush();
+  }
 }
 
 QTimer& TServer::timerFor(host::TimerId timer) {

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -81,6 +82,9 @@ class TServer : public QObject, private host::Outbox, private host::Scheduler {
   void socktimerTimer(const net::QueueEntry& entry);
   void bind(int slot);
   void release(int slot);
+  // Hands what the core sent to the system as its call returns: an answer leaves at once instead
+  // of on another pass of the event loop.
+  void flushWritten();
 
   // host::Outbox
   void send(int slot, std::string_view message) override;
@@ -105,4 +109,6 @@ class TServer : public QObject, private host::Outbox, private host::Scheduler {
   std::function<void(std::string_view)> monitor_;
   std::array<QPointer<net::LineSocket>, kSlots + 1> connections_{};
   QPointer<net::LineSocket> pending_;
+  // The slots sent to since the last flush.
+  std::bitset<kSlots + 1> written_;
 };
