@@ -16,12 +16,14 @@ int main(int argc, char** argv) {
   QApplication::setApplicationDisplayName(QStringLiteral("Rellodan"));
   // Installed, the desktop finds the entry and the icon theme's picture by these names.
   QApplication::setDesktopFileName(QStringLiteral("rellodan"));
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("rellodan")));
   RunningMarker running(QStringLiteral("rellodan"));
 
   AppWindows windows(QApplication::arguments().mid(1));
   QObject::connect(&guard, &SingleInstance::activationRequested,
                    [&windows] { windows.activate(); });
   windows.chat().show();
+  // Looking the icon up in the theme takes longer than building the main window's menus; set
+  // after the show, it reaches the window on the screen without holding up its first frame.
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("rellodan")));
   return QApplication::exec();
 }

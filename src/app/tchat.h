@@ -250,6 +250,7 @@ class Tchat : public QMainWindow {
   // The chat's colours, pop-ups, options and phrase buttons (tchat_chat.cpp).
   struct ChatState {
     PhraseButtons* phraseButtons = nullptr;
+    // Made on first use.
     QColorDialog* ColorDialog = nullptr;
     QColorDialog* ColorDialog2 = nullptr;
     QColor textColour{Qt::black};

@@ -38,21 +38,6 @@ void Tchat::buildChat() {
   mychat_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(mychat_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { chat_.popup_entry->popup(mychat_->mapToGlobal(at)); });
-
-  chat_.ColorDialog = colourDialog(this, "ColorDialog");
-  connect(chat_.ColorDialog, &QDialog::finished, this, [this](int result) {
-    // Cancel changes nothing and writes nothing.
-    if (result != QDialog::Accepted) return;
-    chat_.textColour = chat_.ColorDialog->selectedColor();
-    mychat_->setTextColour(chat_.textColour);
-    saveinifile();
-  });
-  chat_.ColorDialog2 = colourDialog(this, "ColorDialog2");
-  connect(chat_.ColorDialog2, &QDialog::finished, this, [this](int result) {
-    if (result == QDialog::Accepted) chat_.actionColour = chat_.ColorDialog2->selectedColor();
-    // The section is written after this dialog however it was left.
-    saveinifile();
-  });
 }
 
 void Tchat::sendit() {
@@ -66,12 +51,32 @@ void Tchat::sendPhrase(const QString& actionText) {
   send(actionMessage(shared_.slot, actionText, chat_.actionColour));
 }
 
+// The colour dialogs are made on first use: each is a window of many widgets that start-up
+// would otherwise build and never show.
 void Tchat::TextColor1Click() {
+  if (!chat_.ColorDialog) {
+    chat_.ColorDialog = colourDialog(this, "ColorDialog");
+    connect(chat_.ColorDialog, &QDialog::finished, this, [this](int result) {
+      // Cancel changes nothing and writes nothing.
+      if (result != QDialog::Accepted) return;
+      chat_.textColour = chat_.ColorDialog->selectedColor();
+      mychat_->setTextColour(chat_.textColour);
+      saveinifile();
+    });
+  }
   chat_.ColorDialog->setCurrentColor(chat_.textColour);
   chat_.ColorDialog->open();
 }
 
 void Tchat::ActionColor1Click() {
+  if (!chat_.ColorDialog2) {
+    chat_.ColorDialog2 = colourDialog(this, "ColorDialog2");
+    connect(chat_.ColorDialog2, &QDialog::finished, this, [this](int result) {
+      if (result == QDialog::Accepted) chat_.actionColour = chat_.ColorDialog2->selectedColor();
+      // The section is written after this dialog however it was left.
+      saveinifile();
+    });
+  }
   chat_.ColorDialog2->setCurrentColor(chat_.actionColour);
   chat_.ColorDialog2->open();
 }

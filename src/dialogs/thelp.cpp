@@ -47,7 +47,13 @@ Thelp::Thelp(QWidget* parent)
                   parent) {
   buildButtonPanel();
   buildPages();
-  SelButton1Click(findChild<QAbstractButton*>(QStringLiteral("SelButton1")));
+}
+
+void Thelp::showEvent(QShowEvent* event) {
+  // Most runs never open the help: the first page is chosen when the window first shows.
+  if (pages_->count() == 0)
+    SelButton1Click(findChild<QAbstractButton*>(QStringLiteral("SelButton1")));
+  PlainDialog::showEvent(event);
 }
 
 void Thelp::buildButtonPanel() {
@@ -87,27 +93,30 @@ void Thelp::buildPages() {
 
   pages_ = new QStackedWidget(this);
   pages_->setGeometry(kPagesPlace);
-  for (int k = 1; k <= int(kHelpPages.size()); ++k) {
-    auto* memo = new QTextEdit(pages_);
-    memo->setObjectName(QStringLiteral("memo%1").arg(k));
-    memo->setReadOnly(true);
-    memo->setFrameShape(QFrame::NoFrame);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->document()->setDocumentMargin(kPageMargin);
-    QPalette cream = memo->palette();
-    cream.setColor(QPalette::Base, kPaleCream);
-    memo->setPalette(cream);
-    pages_->addWidget(memo);
-  }
+}
+
+QTextEdit* Thelp::page(int k) {
+  const QString name = QStringLiteral("memo%1").arg(k);
+  if (auto* memo = pages_->findChild<QTextEdit*>(name)) return memo;
+  // A page is made and laid out when it first comes to the front: most are never read in a run.
+  auto* memo = new QTextEdit(pages_);
+  memo->setObjectName(name);
+  memo->setReadOnly(true);
+  memo->setFrameShape(QFrame::NoFrame);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->document()->setDocumentMargin(kPageMargin);
+  QPalette cream = memo->palette();
+  cream.setColor(QPalette::Base, kPaleCream);
+  memo->setPalette(cream);
+  memo->setHtml(helpPageHtml(k));
+  pages_->addWidget(memo);
+  return memo;
 }
 
 void Thelp::SelButton1Click(QAbstractButton* button) {
   const int k = button->property("tag").toInt();
-  auto* memo = pages_->findChild<QTextEdit*>(QStringLiteral("memo%1").arg(k));
-  // A page is laid out when it first comes to the front: most are never read in a run.
-  if (memo->document()->isEmpty()) memo->setHtml(helpPageHtml(k));
-  pages_->setCurrentWidget(memo);
+  pages_->setCurrentWidget(page(k));
   label_caption_->setText(button->text());
 }
 

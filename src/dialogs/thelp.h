@@ -7,6 +7,7 @@
 class QAbstractButton;
 class QLabel;
 class QStackedWidget;
+class QTextEdit;
 
 class Thelp : public PlainDialog {
   Q_OBJECT
@@ -23,9 +24,14 @@ class Thelp : public PlainDialog {
   // The About window is wanted above this one.
   void aboutWanted();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void buildButtonPanel();
   void buildPages();
+  // The page of tag `k`, made on first use.
+  QTextEdit* page(int k);
 
   QLabel* label_caption_ = nullptr;
   QStackedWidget* pages_ = nullptr;
