@@ -1,6 +1,7 @@
 #include "dialogs/tabout.h"
 
 #include "net/protocol.h"
+#include "widgets/text_look.h"
 #include "widgets/title_art.h"
 
 #include <QLabel>
@@ -23,11 +24,10 @@ QLabel* line(QWidget* parent, const char* name, const QString& text, int top) {
 Tabout::Tabout(QWidget* parent)
     : PlainDialog(QStringLiteral("about"), QStringLiteral("Rellodan - About"), kClientSize,
                   parent) {
-  auto* title = new QLabel(this);
-  title->setObjectName(QStringLiteral("image_title"));
-  title->setGeometry(
+  title_ = new QLabel(this);
+  title_->setObjectName(QStringLiteral("image_title"));
+  title_->setGeometry(
       QRect(QPoint((kClientSize.width() - art::kTitleSize.width()) / 2, 10), art::kTitleSize));
-  title->setPixmap(art::titlePicture(devicePixelRatioF()));
 
   const QString web = kWebAddress.toString();
   QLabel* address = line(this, "Label7", QStringLiteral("<a href=\"%1\">%1</a>").arg(web), 60);
@@ -42,12 +42,18 @@ Tabout::Tabout(QWidget* parent)
   QLabel* license =
       line(this, "label_license",
            QStringLiteral("Free software under the GNU GPL, version 3 or later"), 106);
-  license->setStyleSheet(QStringLiteral("color: #5a4a3a; font-size: 10px;"));
+  setTextLook(license, {QColor(0x5a, 0x4a, 0x3a), 10});
 
   auto* done = new QPushButton(QStringLiteral("Done"), this);
   done->setObjectName(QStringLiteral("Button1"));
   done->setGeometry((kClientSize.width() - 80) / 2, 138, 80, 26);
   connect(done, &QPushButton::clicked, this, &Tabout::Button1Click);
+}
+
+void Tabout::showEvent(QShowEvent* event) {
+  // Few runs open the About window: its title is drawn when it first shows.
+  if (title_->pixmap().isNull()) title_->setPixmap(art::titlePicture(devicePixelRatioF()));
+  PlainDialog::showEvent(event);
 }
 
 void Tabout::Label7Click() { openLink_(kWebAddress); }

@@ -4,6 +4,8 @@
 #include "widgets/plain_dialog.h"
 #include "widgets/web_link.h"
 
+class QLabel;
+
 class Tabout : public PlainDialog {
   Q_OBJECT
 
@@ -16,6 +18,10 @@ class Tabout : public PlainDialog {
   void Label7Click();
   void Button1Click();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  QLabel* title_ = nullptr;
   LinkOpener openLink_ = openWithDesktop;
 };

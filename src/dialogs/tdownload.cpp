@@ -1,6 +1,7 @@
 #include "dialogs/tdownload.h"
 
 #include "widgets/message_box.h"
+#include "widgets/panel.h"
 #include "widgets/plain_text.h"
 
 #include <QDir>
@@ -22,16 +23,17 @@ constexpr QRect kLobbyPanel{436, 294, 282, 200};
 const QStringList kInstallerParameters{QStringLiteral("/SP-"), QStringLiteral("/silent"),
                                        QStringLiteral("/noicons")};
 
-// White panels with the slate-blue edge; only the panels, not the labels inside them.
-const QString kPanelStyle = QStringLiteral(
-    "#%1 { background: white; border: 2px solid #605C8D; border-radius: 4px; }"
-    " QLabel { color: #2e2b4f; }");
+// White panels with the slate-blue edge; the words on them in a dark slate.
+const Panel::Look kPanelLook{Qt::white, QColor(0x60, 0x5c, 0x8d), 2, 4};
+const QColor kPanelText(0x2e, 0x2b, 0x4f);
 
 QFrame* panel(QWidget* parent, const char* name, const QRect& place) {
-  auto* frame = new QFrame(parent);
+  auto* frame = new Panel(kPanelLook, parent);
   frame->setObjectName(QString::fromLatin1(name));
-  frame->setStyleSheet(kPanelStyle.arg(frame->objectName()));
   frame->setGeometry(place);
+  QPalette words = frame->palette();  // the labels on the panel take it up
+  words.setColor(QPalette::WindowText, kPanelText);
+  frame->setPalette(words);
   return frame;
 }
 

@@ -5,6 +5,8 @@
 #include "net/wire_text.h"
 #include "widgets/control_art.h"
 #include "widgets/image_button.h"
+#include "widgets/palette.h"
+#include "widgets/text_look.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,8 +29,9 @@ constexpr int kBoxLeft = 156;
 constexpr int kNoteLeft = 198;
 
 constexpr int kRowHeight = art::kTickBoxSize.height();
-const QString kMaroon = QStringLiteral("#800000");
-const QString kCaptionStyle = QStringLiteral("color: %1; font: bold 12px;");
+const TextLook kTitleLook{art::colours::kMaroon, 15, true};
+const TextLook kCaptionLook{art::colours::kMaroon, 12, true};
+const TextLook kNoteLook{QColor(0x40, 0x40, 0x40), 10, false, true};
 
 // The limit's up-down control: 0 to 10 without wrapping, deaf to the arrow keys.
 class LimitSpinBox : public QSpinBox {
@@ -45,7 +48,10 @@ class LimitSpinBox : public QSpinBox {
     digits.setPixelSize(20);
     digits.setBold(true);
     setFont(digits);
-    lineEdit()->setStyleSheet(QStringLiteral("background: #3b2314; color: #00c000; border: none;"));
+    QPalette colours = lineEdit()->palette();
+    colours.setColor(QPalette::Base, QColor(0x3b, 0x23, 0x14));
+    colours.setColor(QPalette::Text, QColor(0x00, 0xc0, 0x00));
+    lineEdit()->setPalette(colours);
   }
 
  protected:
@@ -67,23 +73,22 @@ std::string nameField(const QString& name) {
 }
 
 QLabel* label(QWidget* parent, const QString& text, const QRect& place, Qt::Alignment alignment,
-              const QString& style) {
+              const TextLook& look) {
   auto* caption = new QLabel(text, parent);
   caption->setGeometry(place);
   caption->setAlignment(alignment);
-  caption->setStyleSheet(style);
+  setTextLook(caption, look);
   caption->setWordWrap(true);
   return caption;
 }
 
 QLabel* caption(QWidget* parent, const QString& text, int top) {
   return label(parent, text, QRect(kCaptionLeft, top, kCaptionWidth, kRowHeight),
-               Qt::AlignRight | Qt::AlignVCenter, kCaptionStyle.arg(kMaroon));
+               Qt::AlignRight | Qt::AlignVCenter, kCaptionLook);
 }
 
 QLabel* note(QWidget* parent, const QString& text, const QRect& place) {
-  return label(parent, text, place, Qt::AlignCenter,
-               QStringLiteral("color: #404040; font: italic 10px;"));
+  return label(parent, text, place, Qt::AlignCenter, kNoteLook);
 }
 
 }  // namespace
@@ -92,7 +97,7 @@ Tgamestart::Tgamestart(QWidget* parent)
     : PlainDialog(QStringLiteral("gamestart"), QStringLiteral("Rellodan - Game Start"), kClientSize,
                   parent) {
   label(this, QStringLiteral("Rellodan Game Options"), QRect(0, 4, kClientSize.width(), 22),
-        Qt::AlignCenter, QStringLiteral("color: %1; font: bold 15px;").arg(kMaroon));
+        Qt::AlignCenter, kTitleLook);
 
   // Rows top to bottom, each a caption left of its control; the values are those of the form
   // before the settings file is applied.
@@ -124,7 +129,7 @@ Tgamestart::Tgamestart(QWidget* parent)
       updown_limited_->setGeometry(kBoxLeft, top, 52, kRowHeight);
       updown_limited_->setValue(row.value);
       label(this, QStringLiteral("Turns"), QRect(kBoxLeft + 58, top, 60, kRowHeight),
-            Qt::AlignLeft | Qt::AlignVCenter, kCaptionStyle.arg(kMaroon));
+            Qt::AlignLeft | Qt::AlignVCenter, kCaptionLook);
       note(this, QStringLiteral("setting to 0 allows unlimited blocking"),
            QRect(0, top + kRowHeight, kClientSize.width(), kNoteHeight));
     }

@@ -1,6 +1,10 @@
 #include "dialogs/thelp.h"
 
 #include "dialogs/help_pages.h"
+#include "widgets/maroon_button.h"
+#include "widgets/palette.h"
+#include "widgets/panel.h"
+#include "widgets/text_look.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,17 +23,15 @@ constexpr QRect kPagesPlace{kPanelWidth + 6, 36, 373, 380};
 constexpr int kPageMargin = 5;
 const QColor kPaleCream(0xff, 0xfb, 0xea);
 
-const QString kPanelStyle = QStringLiteral(
-    "#panel_buttons { background: #f4ede1; border-right: 1px solid #d8c9b0; }"
-    " QPushButton { color: white; font-weight: bold; border: 1px solid #4a0000;"
-    " border-radius: 5px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-    " stop:0 #a82626, stop:1 #700000); }"
-    " QPushButton:hover { background: #b83030; }"
-    " QPushButton:pressed { background: #5a0000; }"
-    " QPushButton:focus { border: 2px solid #e8be4a; }");
+// The buttons' column: a sand ground with a line on its right.
+const Panel::Look kPanelLook{QColor(0xf4, 0xed, 0xe1), QColor(0xd8, 0xc9, 0xb0), 1, 0,
+                             Qt::RightEdge};
+const QColor kCreditColour(0x5a, 0x4a, 0x3a);
+constexpr int kCreditPixels = 10;
+constexpr int kCaptionPixels = 16;
 
 QPushButton* panelButton(QWidget* panel, const QString& name, const QString& caption, int top) {
-  auto* button = new QPushButton(caption, panel);
+  auto* button = new MaroonButton(caption, panel);
   button->setObjectName(name);
   button->setAutoDefault(false);
   button->setGeometry(kButtonPlace.translated(0, top - kButtonPlace.top()));
@@ -57,10 +59,9 @@ void Thelp::showEvent(QShowEvent* event) {
 }
 
 void Thelp::buildButtonPanel() {
-  auto* panel = new QFrame(this);
+  auto* panel = new Panel(kPanelLook, this);
   panel->setObjectName(QStringLiteral("panel_buttons"));
   panel->setGeometry(0, 0, kPanelWidth, kClientSize.height());
-  panel->setStyleSheet(kPanelStyle);
 
   int top = kButtonPlace.top();
   for (int k = 1; k <= int(kHelpPages.size()); ++k, top += kButtonPitch) {
@@ -76,7 +77,7 @@ void Thelp::buildButtonPanel() {
   auto* credits = new QLabel(kCreditLines, panel);
   credits->setObjectName(QStringLiteral("label_credits"));
   credits->setAlignment(Qt::AlignCenter);
-  credits->setStyleSheet(QStringLiteral("color: #5a4a3a; font-size: 10px;"));
+  setTextLook(credits, {kCreditColour, kCreditPixels});
   const int doneTop = kClientSize.height() - kButtonPlace.height() - 10;
   credits->setGeometry(4, doneTop - 76, kPanelWidth - 8, 68);
 
@@ -89,7 +90,7 @@ void Thelp::buildPages() {
   label_caption_ = new QLabel(this);
   label_caption_->setObjectName(QStringLiteral("label_caption"));
   label_caption_->setGeometry(kCaptionPlace);
-  label_caption_->setStyleSheet(QStringLiteral("color: #800000; font: bold 16px;"));
+  setTextLook(label_caption_, {art::colours::kMaroon, kCaptionPixels, true});
 
   pages_ = new QStackedWidget(this);
   pages_->setGeometry(kPagesPlace);

@@ -1,4 +1,5 @@
-// The About window: the version, and the web address handed to the desktop.
+// The About window: its title drawn when it first shows, the version, and the web address handed
+// to the desktop.
 #include "dialogs/tabout.h"
 
 #include "net/protocol.h"
@@ -16,9 +17,13 @@ TEST(Tabout, ShowsTheVersionAndOpensTheWebAddress) {
   Tabout about;
   std::vector<QUrl> opened;
   about.setLinkOpener([&](const QUrl& address) { opened.push_back(address); });
+  auto* title = about.findChild<QLabel*>("image_title");
+  ASSERT_NE(title, nullptr);
+  EXPECT_TRUE(title->pixmap().isNull()) << "the title was drawn before the window showed";
   about.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
   EXPECT_EQ(about.size(), QSize(300, 175));
+  EXPECT_EQ(title->pixmap().deviceIndependentSize().toSize(), title->size());
   const std::string version(protocol::kVersionText);
   EXPECT_EQ(about.findChild<QLabel*>("label_version")->text(),
             "Version " + QString::fromStdString(version));
