@@ -42,7 +42,7 @@ Tabout::Tabout(QWidget* parent)
   QLabel* license =
       line(this, "label_license",
            QStringLiteral("Free software under the GNU GPL, version 3 or later"), 106);
-  setTextLook(license, {QColor(0x5a, 0x4a, 0x3a), 10});
+  setTextLook(license, kSmallPrint);
 
   auto* done = new QPushButton(QStringLiteral("Done"), this);
   done->setObjectName(QStringLiteral("Button1"));

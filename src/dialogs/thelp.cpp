@@ -25,9 +25,7 @@ const QColor kPaleCream(0xff, 0xfb, 0xea);
 
 // The buttons' column: a sand ground with a line on its right.
 const Panel::Look kPanelLook{QColor(0xf4, 0xed, 0xe1), QColor(0xd8, 0xc9, 0xb0), 1, 0,
-                             Qt::RightEdge};
-const QColor kCreditColour(0x5a, 0x4a, 0x3a);
-constexpr int kCreditPixels = 10;
+                             Panel::Edge::RightSide};
 constexpr int kCaptionPixels = 16;
 
 QPushButton* panelButton(QWidget* panel, const QString& name, const QString& caption, int top) {
@@ -77,7 +75,7 @@ void Thelp::buildButtonPanel() {
   auto* credits = new QLabel(kCreditLines, panel);
   credits->setObjectName(QStringLiteral("label_credits"));
   credits->setAlignment(Qt::AlignCenter);
-  setTextLook(credits, {kCreditColour, kCreditPixels});
+  setTextLook(credits, kSmallPrint);
   const int doneTop = kClientSize.height() - kButtonPlace.height() - 10;
   credits->setGeometry(4, doneTop - 76, kPanelWidth - 8, 68);
 

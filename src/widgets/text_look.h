@@ -13,4 +13,7 @@ struct TextLook {
   bool italic = false;
 };
 
+// The credit and license lines of the help and About windows.
+inline const TextLook kSmallPrint{QColor(0x5a, 0x4a, 0x3a), 10};
+
 void setTextLook(QWidget* widget, const TextLook& look);

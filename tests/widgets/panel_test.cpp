@@ -21,7 +21,7 @@ TEST(Panel, DrawsItsEdgeAndKeepsALayoutInsideIt) {
   const Case cases[] = {
       {"all around", {kGround, kEdge, 2, 4}, QMargins(2, 2, 2, 2), QPoint(50, 0), QPoint(50, 3)},
       {"right only",
-       {kGround, kEdge, 1, 0, Qt::RightEdge},
+       {kGround, kEdge, 1, 0, Panel::Edge::RightSide},
        QMargins(0, 0, 1, 0),
        QPoint(99, 30),
        QPoint(0, 0)},
