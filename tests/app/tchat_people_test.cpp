@@ -305,6 +305,8 @@ TEST(TchatPeople, TheHostsSeatPopupActsOnSeatsThatUsersHold) {
   ann.findChild<QAction*>("RemoveFromGame1")->trigger();
   ASSERT_TRUE(waitForLine(bob, "Cid disconnected."));
   EXPECT_TRUE(closesOnceToldTheHostClosed(table.chat(2)));
+  // Ann reads the bot's arrival on her own time, maybe after Bob.
+  ASSERT_TRUE(waitFor([&] { return !ann.board()->model().heldByUser(3); }));
   QMenu* popup = openSeatPopup(ann, 3);
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(itemsEnabled(popup));  // "Klick" now
